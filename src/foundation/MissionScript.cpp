@@ -1,0 +1,152 @@
+#include "foundation/MissionScript.h"
+
+#include <algorithm>
+
+#include "foundation/MapScript.h"
+
+namespace missions {
+
+MissionScript::MissionScript(MapScript& map) : MissionScript(map.context, map.utils) {}
+
+// Cutscenes
+
+void MissionScript::play(Callback<> presentation) {
+    utils.queueTable.push_back(presentation);
+    utils.cutsceneQueue();
+}
+
+void MissionScript::say(TextKey text, double seconds) { utils.displaySubtitleWithDuration(text, seconds); }
+
+void MissionScript::panTo(Tile tile, double seconds, double zoom) {
+    host.moveCameraEx(tile, zoom, seconds, Wait::yes);
+}
+
+void MissionScript::startPanTo(Tile tile, double seconds, double zoom) {
+    host.moveCameraEx(tile, zoom, seconds, Wait::no);
+}
+
+Tile MissionScript::cameraTile() const {
+    return {host.getCurrentCameraPositionX(), host.getCurrentCameraPositionY()};
+}
+
+void MissionScript::liftFog(Tile tile, int radius) { host.revealFogOfWar(tile, radius, true); }
+
+void MissionScript::restoreFog(Tile tile, int radius) { host.revealFogOfWar(tile, radius, false); }
+
+// Objectives
+
+bool MissionScript::isNotStarted(MissionId id) const { return host.getMissionStatus(id) == NOT_STARTED; }
+
+bool MissionScript::isInProgress(MissionId id) const { return host.getMissionStatus(id) == IN_PROGRESS; }
+
+bool MissionScript::isAccomplished(MissionId id) const { return host.getMissionStatus(id) == ACCOMPLISHED; }
+
+bool MissionScript::isFailed(MissionId id) const { return host.getMissionStatus(id) == FAILED; }
+
+bool MissionScript::areAccomplished(std::initializer_list<MissionId> ids) const {
+    return std::ranges::all_of(ids, [this](MissionId id) { return isAccomplished(id); });
+}
+
+int MissionScript::progressOf(MissionId id) const { return host.getMissionProgress(id); }
+
+bool MissionScript::openMission(MissionId id) {
+    if (!isNotStarted(id)) return false;
+    host.setMissionStatus(id, IN_PROGRESS);
+    return true;
+}
+
+bool MissionScript::openMissionWithPause(MissionId id) {
+    if (!isNotStarted(id)) {
+        utils.enablePlayerInteraction();
+        return false;
+    }
+    utils.setMissionStatus(id, IN_PROGRESS);
+    return true;
+}
+
+void MissionScript::accomplishMission(MissionId id) { host.setMissionStatus(id, ACCOMPLISHED); }
+
+void MissionScript::accomplishMissionWithPause(MissionId id) { utils.setMissionStatus(id, ACCOMPLISHED); }
+
+void MissionScript::failMission(MissionId id) { host.setMissionStatus(id, FAILED); }
+
+void MissionScript::failMissionWithPause(MissionId id) { utils.setMissionStatus(id, FAILED); }
+
+// Orders
+
+OrderId MissionScript::order(SquadId squad, AiOrder kind, OrderTarget target, int radius, OrderFlags flags) {
+    const OrderId id = host.addOrder(squad, target, radius, kind);
+    for (const AiOrderFlag flag : flags) host.enableOrderFlag(id, flag);
+    return id;
+}
+
+void MissionScript::giveOrders(std::span<const OrderRow> rows) {
+    for (const OrderRow& row : rows) order(row.squad, row.kind, row.target, row.radius, row.flags);
+}
+
+// Units
+
+void MissionScript::spawnAll(std::span<const SpawnRow> rows) {
+    for (const SpawnRow& row : rows) utils.spawnUnitFromTable(row);
+}
+
+void MissionScript::spawnAll(std::span<const SquadSpawnRow> rows) {
+    for (const SquadSpawnRow& row : rows) host.spawnUnit(AI_ID, row.kind, row.tile, row.squad);
+}
+
+void MissionScript::spawnAll(PlayerId player, SquadId squad, std::span<const ShortSpawnRow> rows) {
+    for (const ShortSpawnRow& row : rows) utils.spawnUnitFromShortTable(player, squad, row);
+}
+
+void MissionScript::spawnAllAboard(Units transporter, PlayerId player, SquadId squad,
+                                   std::span<const ShortSpawnRow> rows) {
+    for (const ShortSpawnRow& row : rows) {
+        host.spawnUnitWithTransporter(player, transporter, row.kind, row.tile, squad);
+    }
+}
+
+void MissionScript::fortifyAll(std::span<const UnitId> units) {
+    for (const UnitId id : units) host.fortifyUnit(id, true);
+}
+
+void MissionScript::keepAloft(Unit plane) {
+    constexpr int noLimit = -1;
+    plane.setMaxPlaneTurns(noLimit);
+    plane.setPlaneTurns(noLimit);
+}
+
+void MissionScript::keepBalloonsAloft(std::span<const UnitId> balloons) {
+    for (const UnitId id : balloons) {
+        if (const auto balloon = host.getUnitById(id)) {
+            keepAloft(*balloon);
+            balloon->setIsAttackable(false);
+        }
+    }
+}
+
+void MissionScript::freeze(std::span<const UnitId> units) {
+    for (const UnitId id : units) {
+        if (const auto unit = host.getUnitById(id)) unit->setActionPoints(0);
+    }
+}
+
+void MissionScript::lockMovement(UnitId id) {
+    if (host.getUnitById(id)) host.disableComponent(id, ComponentType::MOVEMENT, 0);
+}
+
+bool MissionScript::isOwnedBy(UnitId id, PlayerId player) const {
+    const auto unit = host.getUnitById(id);
+    return unit && unit->getPlayerId() == player;
+}
+
+// The rest
+
+void MissionScript::blockAbilities(std::initializer_list<GlobalAbility> abilities) {
+    for (const GlobalAbility ability : abilities) host.blockGlobalAbilityButton(ability);
+}
+
+TurnFilter MissionScript::turnIn(int rounds, PlayerId player) const {
+    return {.player = player, .round = host.getCurrentRound() + rounds};
+}
+
+}  // namespace missions

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <initializer_list>
+#include <iterator>
+#include <span>
+
+#include "foundation/Script.h"
+#include "foundation/Tables.h"
+#include "foundation/Utils.h"
+
+namespace missions {
+
+class MapScript;
+
+/// The everyday words that missions are written in. Maps have them, and so has a mechanism that several
+/// maps share: it derives from this class and is a member of each of those maps.
+class MissionScript : public Script {
+protected:
+    explicit MissionScript(MapScript& map);
+    MissionScript(ScriptContext& shared, Utils& library) : Script(shared), utils(library) {}
+
+    // Cutscenes
+
+    static constexpr double usualZoom = 0.7;
+
+    /// Queues a presentation, and plays the queue. Call it in the human's turn.
+    void play(Callback<> presentation);
+    /// Shows the text for that long, and pauses for a second after it.
+    void say(TextKey text, double seconds);
+    /// Returns when the camera has arrived.
+    void panTo(Tile tile, double seconds, double zoom = usualZoom);
+    /// Returns at once, while the camera is on its way.
+    void startPanTo(Tile tile, double seconds, double zoom = usualZoom);
+    Tile cameraTile() const;
+    void liftFog(Tile tile, int radius);
+    void restoreFog(Tile tile, int radius);
+
+    // Objectives. The forms "with pause" block input for two seconds, and always return with it released.
+
+    bool isNotStarted(MissionId id) const;
+    bool isInProgress(MissionId id) const;
+    bool isAccomplished(MissionId id) const;
+    bool isFailed(MissionId id) const;
+    bool areAccomplished(std::initializer_list<MissionId> ids) const;
+    int progressOf(MissionId id) const;
+
+    /// Opens only what has not been opened yet: an objective that the player finished early stays closed.
+    /// Returns whether it did.
+    bool openMission(MissionId id);
+    bool openMissionWithPause(MissionId id);
+    void accomplishMission(MissionId id);
+    void accomplishMissionWithPause(MissionId id);
+    void failMission(MissionId id);
+    void failMissionWithPause(MissionId id);
+
+    // Orders
+
+    OrderId order(SquadId squad, AiOrder kind, OrderTarget target, int radius, OrderFlags flags = {});
+    void giveOrders(std::span<const OrderRow> rows);
+
+    // Units. Those that take an id do nothing if its unit is gone.
+
+    void spawnAll(std::span<const SpawnRow> rows);
+    /// For the computer.
+    void spawnAll(std::span<const SquadSpawnRow> rows);
+    void spawnAll(PlayerId player, SquadId squad, std::span<const ShortSpawnRow> rows);
+    /// Each unit aboard a transporter of its own.
+    void spawnAllAboard(Units transporter, PlayerId player, SquadId squad,
+                        std::span<const ShortSpawnRow> rows);
+    void fortifyAll(std::span<const UnitId> units);
+    /// The plane or balloon never has to land.
+    static void keepAloft(Unit plane);
+    /// The human's observation balloons never have to land, and cannot be shot down.
+    void keepBalloonsAloft(std::span<const UnitId> balloons);
+    /// Called at each of their turn starts, this keeps the units where they stand.
+    void freeze(std::span<const UnitId> units);
+    /// The unit never moves again.
+    void lockMovement(UnitId id);
+    bool isOwnedBy(UnitId id, PlayerId player) const;
+
+    // The rest
+
+    void blockAbilities(std::initializer_list<GlobalAbility> abilities);
+    /// The player's turn in the round that lies that many after the current one.
+    TurnFilter turnIn(int rounds, PlayerId player) const;
+
+    /// One row of the table, by a single draw from `firstNumber` upwards.
+    template <class Table>
+    const auto& drawFrom(const Table& table, int firstNumber = 1) {
+        const int drawn = host.random(firstNumber, firstNumber + static_cast<int>(std::size(table)) - 1);
+        return *std::next(std::begin(table), drawn - firstNumber);
+    }
+
+    Utils& utils;
+
+    template <class Value>
+    friend class SavedList;
+};
+
+}  // namespace missions

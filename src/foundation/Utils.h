@@ -1,0 +1,214 @@
+// The library that every map stands on. Each family of operations has a source file of its own.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "foundation/Script.h"
+#include "foundation/Tables.h"
+
+namespace missions {
+
+/// A marker's size is that of what stands on its tile.
+enum class MarkerSize {
+    plain,
+    large,  ///< battleships, bridges, the railway gun
+    huge,   ///< the aircraft carrier
+};
+
+/// What a tutorial step takes off the screen as it opens.
+enum class Clear { nothing, subtitle, markers, subtitleAndMarkers };
+
+using EnterTileCallback = Callback<Tile, PlayerId, Units, UnitId>;
+
+class Utils final : public Script {
+public:
+    explicit Utils(ScriptContext& shared) : Script(shared) {}
+
+    // Objectives and input (UtilsObjectives.cpp)
+    //
+    // The input block is one switch, not a count: whatever blocks input here returns with it released.
+
+    void disablePlayerInteraction();
+    void enablePlayerInteraction();
+    void createMissions(std::span<const MissionRow> rows);
+    void createMissionForFaction(std::span<const FactionMissionRow> rows);
+    void incrementMissionProgress(MissionId id);
+    void decrementMissionProgress(MissionId id);
+    void updateMissionProgress(MissionId id, int delta);
+    /// A counter popup of 3 seconds, with the progress as "x".
+    void showMissionProgress(int progress, TextKey text);
+    /// The same with the end value as "y".
+    void showMissionProgressTwoVar(int progress, int endValue, TextKey text);
+    /// Blocks input for 2 seconds, so that the game's popup is seen.
+    void setMissionStatus(MissionId id, MissionStatus status);
+    void setMissionStatusAndProgress(MissionId id, MissionStatus status, int progress, int maximum);
+    void setMissionProgress(MissionId id, int progress, int maximum);
+    /// Accomplishes an objective that is still running, at once; a failed or unopened one stays as it is.
+    void missionCheckerAccomplish(MissionId id);
+
+    // Saved value lists (UtilsSavedLists.cpp). Maps use them through StoredLists.h.
+
+    /// By position, under "name_1", "name_2" and so on.
+    void saveValuesIntoSavefileForExistingTable(std::string_view saveName, std::span<const int> list);
+    /// Stops at the first key that reads -1, and leaves the rest of the list as it is.
+    void loadValuesFromSavefileIntoExistingTable(std::string_view saveName, std::span<int> list);
+    /// By value: 7 is stored under "name_7", and the largest value ever added under "name_highest".
+    void addValueToTableAndSave(int value, std::string_view saveName, std::vector<int>& list);
+    void removeValueFromTableAndSave(int value, std::string_view saveName, std::vector<int>& list);
+    void saveValuesIntoSavefileForEmptyTable(std::string_view saveName, std::span<const int> list);
+    /// The values of 1 or more that are stored by value, each once and in rising order.
+    std::vector<int> loadValuesFromSavefileIntoEmptyTable(std::string_view saveName);
+
+    // Cutscenes (UtilsCutscenes.cpp)
+
+    /// A pause of one second.
+    void antiRush();
+    /// Dismisses the subtitle and pauses.
+    void hideDialogue();
+    /// Removes the markers and the finger.
+    void hideAllMarkers();
+    void startCutscene();
+    void endCutscene();
+    /// Shows the text for that long; the call takes one second more.
+    void displaySubtitleWithDuration(TextKey text, double seconds);
+    void endGame();
+    /// Moves the camera to the tile and leaves a marker on it.
+    void highlightUnit(Tile tile, double cameraSeconds, Wait wait, MarkerSize size = MarkerSize::plain);
+    /// Lifts the fog and marks the tile for that long. The camera stays.
+    void markUnit(Tile tile, int revealRadius, double seconds, MarkerSize size = MarkerSize::plain);
+
+    /// Plays what is in `queueTable`, oldest first, unless an earlier call is doing so. A presentation that
+    /// has been played in this run is dropped, so a burst of events shows its counter once.
+    void cutsceneQueue();
+
+    /// The presentations that wait to be played. They are not part of a saved game.
+    std::deque<Callback<>> queueTable;
+
+    // Hex areas and orders (UtilsHexAreas.cpp)
+
+    /// An enter-tile trigger on every tile within the radius whose column and row are 1 or more.
+    void addOnEnterAreaTrigger(Tile centre, int radius, UnitFilter filter, StopUnit stop,
+                               EnterTileCallback callback, TriggerName name = {});
+    /// An enter-tile trigger on every tile at exactly that distance, on the map or not.
+    void addOnEnterCircleTrigger(Tile centre, int radius, UnitFilter filter, StopUnit stop,
+                                 EnterTileCallback callback, TriggerName name = {});
+    /// For an AI-calculation callback: a squad that has run out of orders starts its patrol again.
+    void checkWaypoints(SquadId squad, const SquadOrders& orders, std::span<const Tile> waypoints);
+    /// One round of a patrol, holding fire.
+    void addWaypoints(SquadId squad, std::span<const Tile> waypoints);
+    /// The squad attacks the area, and then holds it.
+    void attackOrder(SquadId squad, Tile tile, int radius);
+    /// The first neighbour with no unit on it, whatever its terrain; none if all six are taken.
+    std::optional<Tile> getNextFreeNeighbouringHexTile(Tile tile);
+
+    // Units (UtilsUnits.cpp). Those that take an id do nothing if its unit is gone.
+
+    UnitId spawnUnitFromTable(const SpawnRow& row);
+    UnitId spawnUnitFromShortTable(PlayerId player, SquadId squad, const ShortSpawnRow& row);
+    /// Returns the transporter's id, and stores the cargo's under "transportedUnit".
+    UnitId spawnUnitInTransporter(const SpawnRow& cargo, Units transporter);
+    void moveTransporterAndUnloadIt(UnitId transporter, UnitId cargo, Tile moveTo, Tile unloadAt);
+    void removeSquad(std::span<const UnitId> units);
+    void camouflageSquad(std::span<const UnitId> units);
+    /// The victim dies on screen. Nothing happens unless both units are there.
+    void killUnit(UnitId attacker, UnitId victim);
+    void setIsAttackable(UnitId id, bool attackable);
+    void setCanBeCaptured(UnitId id, bool capturable);
+    void printUnitInfo(Unit unit);
+    /// Whether no ground unit of the computer stands next to the building.
+    bool checkIfBuildingIsCapturable(UnitId id);
+    bool checkTileForCaptureBlockingUnits(Tile tile);
+
+    // Attack warnings (UtilsWarnings.cpp)
+
+    using Warning = void (Utils::*)(Unit);
+
+    /// The units that an area attack hit, perhaps none; nothing at all for a plain attack.
+    static std::optional<HostArray<Unit>> checkForAoe(const Attack& attack);
+    /// Warns of a plain attack's defender, and of each unit of the needed template that an area attack hit.
+    void attackedWarning(const Attack& attack, Warning warn, Units neededTemplate = noTemplate);
+    /// In the human's turn, shows the unit that was attacked last.
+    void protectBuildingOrUnit(Unit attacked);
+    /// Tells the human at once that this building is to be taken, not destroyed.
+    void stopAttackingBuilding(Unit attacked);
+
+    // Tutorial guidance (UtilsGuidance.cpp)
+
+    /// The name of every trigger that waits for the pad's cursor.
+    static constexpr TriggerName cursorOverUnit{"cursorOverUnit"};
+
+    /// Draws the button on the tile until it has been released that often. Each release sets the cursor so.
+    void showControllerButtonGfx(ControllerButton button, int pressesNeeded, Tile tile, bool enableCursor);
+    void cursorOverUnitSinglePress(Tile tile, bool enableCursor);
+    void cursorOverUnitDoublePress(Tile tile, bool enableCursor);
+    void cursorOverUnitSinglePressDisable(Tile tile, bool enableCursor = false);
+    void cursorOverUnitDoublePressDisable(Tile tile, bool enableCursor = false);
+    /// With a pad: once its cursor reaches the tile, asks for the one press that selects.
+    void promptSinglePress(Tile tile);
+    /// With a pad: frees its cursor, and once that reaches the tile asks for the two presses that confirm.
+    void promptDoublePress(Tile tile);
+    void cleanupController();
+    void checkControllerAndHideButton();
+    void onControllerConnect();
+    void onControllerDisconnect();
+
+    // These make the tile the only one that can be picked, or with AddTile one more, and mark it.
+    void tutorialAttackOrMovePreparation(Tile tile);
+    void tutorialAttackOrMovePreparationScaleMarker(Tile tile, double scale);
+    void tutorialAttackOrMovePreparationNoFinger(Tile tile);
+    void tutorialAttackOrMovePreparationAddTile(Tile tile, bool needsMarker);
+    void tutorialSelectionPreparation(Tile tile);
+    void tutorialSelectionPreparationScaleMarker(Tile tile, double scale);
+    void tutorialSelectionPreparationNoFinger(Tile tile);
+    void tutorialSelectionPreparationAddTile(Tile tile, bool needsMarker);
+
+    void tutorialEnableAndHighlightButton(ButtonId button);
+    void tutorialEnableAndBlockButton(ButtonId button);
+    void tutorialDisableButton(ButtonId button);
+    void tutorialBlockButton(ButtonId button);
+    /// Opens a step: no tile can be picked, and its own trigger and the pad's prompts are gone.
+    void tutorialFunctionInit(TriggerName step, Clear clear);
+
+private:
+    void showMarker(Tile tile, MarkerSize size, std::optional<MarkerFlags> plainFlags);
+    void playFirstInQueue();
+    void transitionToCutsceneQueue();
+
+    void prepareProtectIt();
+    void protectIt();
+    void pointOut(TextKey text, Tile tile, MarkerSize size);
+
+    void cursorOver();
+    void removeControllerButtonGfx();
+    void removeControllerButtonGfxEnable();
+    void removeControllerButtonGfxDisable();
+
+    /// The cursor callbacks as the game calls them, with the tile alone.
+    struct CursorCallbacks final : Script {
+        explicit CursorCallbacks(Utils& library) : Script(library.context), utils(library) {}
+
+        void cursorOverUnitSinglePressDisable(Tile tile) { utils.cursorOverUnitSinglePressDisable(tile); }
+        void cursorOverUnitDoublePressDisable(Tile tile) { utils.cursorOverUnitDoublePressDisable(tile); }
+        Callback<Tile> singlePress();
+        Callback<Tile> doublePress();
+
+        Utils& utils;
+    };
+
+    std::vector<std::string_view> showedScenes;
+    bool cutsceneActive = false;
+
+    bool alreadyTriggered = false;
+    UnitId defenderId;
+    Units templateId = noTemplate;
+
+    CursorCallbacks cursorCallbacks{*this};
+    int controllerButtonPressedCount = 0;
+    int controllerButtonPressesNeeded = 0;
+};
+
+}  // namespace missions

@@ -1,0 +1,111 @@
+#include "foundation/mission_framework.h"
+
+#include <algorithm>
+
+namespace missions {
+
+// Start-up
+
+void CampaignMission::startGame() {
+    utils.createMissions(setup.objectives);
+    setTriggers();
+    storeValues();
+    setUpBoard();
+    // Once this call has returned, the intro takes the place of the game's announcement of the turn.
+    host.sleep(0, BY_NAME(startIntroCutscene));
+}
+
+void CampaignMission::startIntroCutscene() {
+    playIntro();
+    utils.disablePlayerInteraction();
+    startTheMission();
+    utils.enablePlayerInteraction();
+}
+
+// Victory
+
+void CampaignMission::startVictoryCutscene() {
+    if (isDecided()) return;
+    playing = Ending::victory;
+    playVictory();
+    utils.disablePlayerInteraction();
+    victoryEndGame();
+}
+
+void CampaignMission::victoryEndGame() {
+    utils.hideDialogue();
+    closeObjectives();
+    announceAndEndGame(Text::T_MISSION_VICTORY);
+}
+
+// Defeat
+
+bool CampaignMission::setOffDefeat() {
+    if (playing == Ending::victory) return false;
+    if (!defeatIsSetOff) defeatIsSetOff = true;
+    return true;
+}
+
+bool CampaignMission::isDecided() const { return playing != Ending::none || defeatIsSetOff; }
+
+void CampaignMission::transitionToFail() {
+    if (setOffDefeat()) host.runForPlayer(PLAYER_ID, BY_NAME(missionFailed));
+}
+
+void CampaignMission::failIfNoUnitsLeft(std::initializer_list<Units> ignored) {
+    if (host.noUnitsLeftExt(PLAYER_ID, ignored)) transitionToFail();
+}
+
+void CampaignMission::missionFailed() {
+    if (playing != Ending::none) return;
+    playing = Ending::defeat;
+    utils.disablePlayerInteraction();
+    utils.hideDialogue();
+    announceAndEndGame(Text::T_MISSION_FAILED);
+}
+
+void CampaignMission::announceAndEndGame(TextKey outcome) {
+    say(outcome, 4);
+    utils.endGame();
+}
+
+// Warnings
+
+void CampaignMission::showAttackedWarning(const Attack& attack) {
+    utils.attackedWarning(attack, &Utils::protectBuildingOrUnit, setup.templateToProtect);
+}
+
+void CampaignMission::stopAttackingHint(const Attack& attack) {
+    utils.attackedWarning(attack, &Utils::stopAttackingBuilding, setup.templateToTake);
+}
+
+// The computer's idle squads
+
+bool CampaignMission::needsNewOrders(SquadId squad, const SquadOrders& orders) {
+    if (orders.count() > 0) return false;
+    print("squad #", squad, " needs new orders");
+    return true;
+}
+
+void CampaignMission::giveNewOrders(SquadId squad, std::span<const OrderRow> rows) {
+    if (std::ranges::count(rows, squad, &OrderRow::squad) > 0) print("received");
+    for (const OrderRow& row : rows) {
+        if (row.squad == squad) order(squad, row.kind, row.target, row.radius, row.flags);
+    }
+}
+
+// Debugging
+
+void CampaignMission::testing() {
+    constexpr SquadId testSquad{42};
+    host.spawnUnit(PLAYER_ID, Units::ALMIGHTY_GOD, {1, 1}, testSquad);
+    host.spawnUnit(PLAYER_ID, Units::NOTSOMIGHTY_POKEY, {2, 1}, testSquad);
+}
+
+void CampaignMission::removeSquads(std::initializer_list<std::span<const UnitId>> groups) {
+    for (const auto group : groups) utils.removeSquad(group);
+}
+
+void CampaignMission::showParameters(Unit selected) { utils.printUnitInfo(selected); }
+
+}  // namespace missions

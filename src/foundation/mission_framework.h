@@ -1,0 +1,92 @@
+// The frame that every campaign mission fills in: start-up, intro, and one ending.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "foundation/MapScript.h"
+
+namespace missions {
+
+struct MissionSetup {
+    std::span<const MissionRow> objectives;
+    /// What `showAttackedWarning` looks for among the victims of an area attack.
+    Units templateToProtect = noTemplate;
+    /// What `stopAttackingHint` looks for there.
+    Units templateToTake = noTemplate;
+};
+
+class CampaignMission : public MapScript {
+protected:
+    CampaignMission(ScriptManager& game, const MissionSetup& mission) : MapScript(game), setup(mission) {}
+
+    // What a mission fills in, in the order in which it is called
+
+    /// The registrations that stand from the start. The objectives exist; the stored values follow.
+    virtual void setTriggers() = 0;
+    /// Opening orders, gold, locked abilities, units. Nothing here waits.
+    virtual void setUpBoard() = 0;
+    /// The intro, from `utils.startCutscene()` to `utils.endCutscene()`.
+    virtual void playIntro() = 0;
+    /// Opens the first objectives. Input is blocked before it and released after it.
+    virtual void startTheMission() = 0;
+    /// The victory cutscene, from `utils.startCutscene()` to `utils.endCutscene()`.
+    virtual void playVictory() = 0;
+    /// Settles the objectives that last until the end, just before the victory is announced.
+    virtual void closeObjectives() {}
+
+    // Endings. A game has one: whichever is set off first.
+
+    /// Plays the victory and ends the game, unless an ending has been set off; then it returns at once.
+    void startVictoryCutscene();
+    /// Loses the game in the human's turn: this one, or else the next.
+    virtual void transitionToFail();
+    /// Loses the game now, unless an ending is being played; then it returns at once.
+    virtual void missionFailed();
+    /// Rules the victory out from this moment, for a defeat that has something to show before
+    /// `transitionToFail`. Returns false if that is too late because the victory has begun.
+    bool setOffDefeat();
+    /// Whether a defeat has been set off or the victory has begun.
+    bool isDecided() const;
+    /// Loses the game if the human has nothing left but such units.
+    void failIfNoUnitsLeft(std::initializer_list<Units> ignored);
+
+    // Callbacks for a mission to register
+
+    /// For the computer's attacks on what the human must protect.
+    void showAttackedWarning(const Attack& attack);
+    /// For the human's attacks on a building that is to be taken.
+    void stopAttackingHint(const Attack& attack);
+
+    // The computer's idle squads
+
+    /// For an AI-calculation callback: whether the squad has run out of orders. Says so on the console.
+    bool needsNewOrders(SquadId squad, const SquadOrders& orders);
+    /// Gives the squad its own rows of the table, if it has any, and says so on the console.
+    void giveNewOrders(SquadId squad, std::span<const OrderRow> rows);
+
+    // For debugging a mission
+
+    /// Gives the human two units that can clear any map.
+    void testing();
+    /// Takes groups of units off the board.
+    void removeSquads(std::initializer_list<std::span<const UnitId>> groups);
+    /// For a unit-selected trigger: prints the unit's data.
+    void showParameters(Unit selected);
+
+private:
+    void startGame() final;
+    void startIntroCutscene();
+    void victoryEndGame();
+    void announceAndEndGame(TextKey outcome);
+
+    enum class Ending { none, victory, defeat };
+
+    MissionSetup setup;
+    /// An ending plays through to the end of the game, so no save can fall inside one.
+    Ending playing = Ending::none;
+    /// A defeat may wait for the human's turn, and a save can fall in between.
+    Handover<bool> defeatIsSetOff{*this, "defeatIsSetOff"};
+};
+
+}  // namespace missions

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "host/Types.h"
+
+namespace missions::headless {
+
+/// What the scripts have left the player free to do.
+class Controls {
+public:
+    /// Why the player cannot do it; nothing if they can.
+    using Obstacle = std::optional<std::string_view>;
+
+    Obstacle obstacleToInput() const;
+    Obstacle obstacleToPicking(Tile tile) const;
+    Obstacle obstacleToPressing(ButtonId button) const;
+    Obstacle obstacleToEndingTheTurn() const;
+
+    void allowOnly(Tile tile);
+    void allowAlso(Tile tile);
+    void setEnabled(ButtonId button, bool enabled) { enabledButtons[button] = enabled; }
+    void setBlocked(ButtonId button, bool blocked) { blockedButtons[button] = blocked; }
+    void disableUnitButtons();
+
+    bool isInputBlocked = false;
+    bool isInCutscene = false;
+    int awaitedCameraMoves = 0;
+    bool isEndTurnEnabled = true;
+    bool isMenuEnabled = true;
+    bool isMenuOpen = false;
+    bool isMenuBlocked = false;
+    bool isPadConnected = false;
+
+private:
+    /// Without a list, every tile can be picked.
+    std::optional<std::set<Tile>> clickableTiles;
+    std::map<ButtonId, bool> enabledButtons;
+    std::map<ButtonId, bool> blockedButtons;
+    bool areOtherUnitButtonsEnabled = true;
+};
+
+}  // namespace missions::headless

@@ -1,0 +1,174 @@
+#include "headless/Scheduler.h"
+
+#include <boost/context/fiber.hpp>
+#include <boost/context/protected_fixedsize_stack.hpp>
+#include <utility>
+
+#include "headless/Errors.h"
+
+#ifdef BOOST_USE_UCONTEXT
+// The sanitizer build uses the portable fibers, whose one library function Debian's Boost lacks.
+boost::context::detail::fiber_activation_record*&
+boost::context::detail::fiber_activation_record::current() noexcept {
+    thread_local fiber_activation_record threadsOwn;
+    thread_local fiber_activation_record* active = &threadsOwn;
+    return active;
+}
+#endif
+
+namespace missions::headless {
+namespace {
+
+using boost::context::fiber;
+
+constexpr std::size_t stackBytes = std::size_t{256} * 1024;
+
+// Far beyond any real mission: a long intro is a few hundred slices, a busy turn some dozens of tasks.
+constexpr int mostSlices = 100'000;
+constexpr std::size_t mostTasks = 5'000;
+
+}  // namespace
+
+/// A task outlives its call and takes the next one, so that its stack is used again.
+struct Scheduler::Task {
+    Call call;
+    /// The next ready task, or the next spare one.
+    Task* next = nullptr;
+    /// Where the task switches back to while it runs.
+    fiber outside;
+    /// Where it goes on while it does not. Destroying this unwinds it.
+    fiber inside;
+};
+
+Scheduler::Scheduler(Time& gameClock, std::function<void(Call&)> body)
+    : runCall(std::move(body)), clock(gameClock) {}
+
+Scheduler::~Scheduler() { unwindAll(); }
+
+Call& Scheduler::start(const Binding& callback) {
+    if (firstSpare == nullptr) {
+        if (tasks.size() >= mostTasks)
+            throw ScriptFault("too many callbacks at once, the last " + callback.name);
+        firstSpare = tasks.emplace_back(std::make_unique<Task>()).get();
+    }
+    Task& task = *std::exchange(firstSpare, firstSpare->next);
+    task.call.callback = &callback;
+    makeReady(task);
+    return task.call;
+}
+
+void Scheduler::makeReady(Task& task) {
+    task.next = nullptr;
+    (firstReady == nullptr ? firstReady : lastReady->next) = &task;
+    lastReady = &task;
+}
+
+void Scheduler::schedule(double seconds, Wait wait, Job job) {
+    jobs.emplace(nextSerial, std::move(job));
+    timers.push({clock + toTime(seconds), nextSerial++, wait == Wait::yes ? running : nullptr, true});
+    if (wait == Wait::yes) suspend();
+}
+
+void Scheduler::wait(double seconds) {
+    timers.push({clock + toTime(seconds), nextSerial++, running, false});
+    suspend();
+}
+
+void Scheduler::afterThisTask(Job job) { interruption = std::move(job); }
+
+void Scheduler::stop() {
+    stopped = true;
+    suspend();
+}
+
+inline void Scheduler::suspend() {
+    Task& task = *running;
+    task.outside = std::move(task.outside).resume();
+}
+
+void Scheduler::runReady() {
+    while (firstReady != nullptr) {
+        run(*std::exchange(firstReady, firstReady->next));
+        if (stopped) {
+            unwindAll();
+            if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+        } else if (interruption) {
+            std::exchange(interruption, nullptr)();
+        }
+    }
+}
+
+bool Scheduler::runNext(Time limit) {
+    if (timers.empty() || timers.top().due > limit) return false;
+
+    clock = timers.top().due;
+    const std::uint64_t firstLater = nextSerial;
+    while (!timers.empty() && timers.top().due == clock && timers.top().serial < firstLater) {
+        const Timer timer = timers.top();
+        timers.pop();
+        if (timer.hasJob) {
+            runReady();
+            if (!stopped) jobs.extract(timer.serial).mapped()();
+        }
+        if (timer.task != nullptr && !stopped) makeReady(*timer.task);
+    }
+    runReady();
+    return true;
+}
+
+inline void Scheduler::run(Task& task) {
+    if (++slices > mostSlices) giveUpOn(task);
+    if (!task.inside) makeFiber(task);
+    running = &task;
+    task.inside = std::move(task.inside).resume();
+    running = nullptr;
+}
+
+void Scheduler::makeFiber(Task& task) {
+    task.inside = fiber(std::allocator_arg, boost::context::protected_fixedsize_stack(stackBytes),
+                        [this, &task](fiber&& outside) {
+                            task.outside = std::move(outside);
+                            work(task);
+                            return std::move(task.outside);
+                        });
+}
+
+void Scheduler::work(Task& task) {
+    const auto fault = [&task](const std::string& what) {
+        return std::make_exception_ptr(
+            ScriptFault("callback " + task.call.callback->name + " threw: " + what));
+    };
+    try {
+        while (true) {
+            runCall(task.call);
+            task.next = std::exchange(firstSpare, &task);
+            suspend();
+        }
+    } catch (const boost::context::detail::forced_unwind&) {
+        throw;
+    } catch (const BadRequest&) {
+        failure = std::current_exception();
+    } catch (const std::exception& error) {
+        failure = fault(error.what());
+    } catch (...) {
+        failure = fault("something that is no std::exception");
+    }
+    stopped = true;
+}
+
+void Scheduler::giveUpOn(const Task& task) {
+    const std::string name = task.call.callback->name;
+    unwindAll();
+    throw ScriptFault("callback " + name + " never comes to rest");
+}
+
+void Scheduler::unwindAll() {
+    stopped = true;
+    firstReady = firstSpare = nullptr;
+    timers = {};
+    jobs.clear();
+    interruption = nullptr;
+    tasks.clear();
+}
+
+}  // namespace missions::headless

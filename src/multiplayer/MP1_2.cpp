@@ -1,0 +1,51 @@
+// Two humans: the Allies must destroy the Axis headquarters before the Axis sink both of their carriers.
+#include "foundation/MapScript.h"
+
+namespace missions {
+namespace {
+
+namespace missionIds {
+constexpr MissionId destroyHQ{1};
+constexpr MissionId destroyAC{2};
+}  // namespace missionIds
+
+constexpr FactionMissionRow missions[] = {
+    {missionIds::destroyHQ, primary, Text::T_MISSION_DESTROY_BASE, 100, FactionId::ALLIES},
+    {missionIds::destroyAC, primary, Text::T_MISSION_DESTROY_ACS, 100, FactionId::AXIS},
+};
+
+constexpr ShortSpawnRow landingParty[] = {
+    {Units::L_INFANTRY_FLAME, {8, 6}},
+    {Units::L_INFANTRY_FLAME, {32, 6}},
+};
+
+class MP1_2 final : public MapScript {
+public:
+    using MapScript::MapScript;
+
+private:
+    Stored<int> carriersAfloat{*this, "AC", 2};
+
+    void startGame() override {
+        utils.createMissionForFaction(missions);
+        host.addOnUnitDestroyedTrigger({.templateId = Units::X_BUILDING_HQ_NOTCAPTURABLE},
+                                       BY_NAME(HQDestroyed));
+        host.addOnUnitDestroyedTrigger({.templateId = Units::L_SHIP_AC}, BY_NAME(ACDestroyed));
+        storeValues();
+        openMission(missionIds::destroyHQ);
+        openMission(missionIds::destroyAC);
+        spawnAllAboard(Units::L_SHIP_LCT, 0, noSquad, landingParty);
+    }
+
+    void HQDestroyed() { host.endMultiplayerGame(host.getPlayerByFactionID(FactionId::ALLIES)); }
+
+    void ACDestroyed() {
+        if (--carriersAfloat <= 0) host.endMultiplayerGame(host.getPlayerByFactionID(FactionId::AXIS));
+    }
+};
+
+}  // namespace
+
+DEFINE_MAP(MP1_2)
+
+}  // namespace missions

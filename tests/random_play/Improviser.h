@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "headless/Game.h"
+
+namespace missions::tests {
+
+/// Makes up the next line of a scenario: something that the board allows, as often as not aimed at a trigger
+/// that the map has registered.
+class Improviser {
+public:
+    Improviser(const headless::Game& played, headless::Dice& chance) : game(played), dice(chance) {}
+
+    std::string nextLine();
+
+private:
+    using Line = std::optional<std::string>;
+    using Test = std::function<bool(const headless::Piece&)>;
+
+    Line command();
+    Line aimedAtATrigger();
+    Line eventOf(TriggerKind kind);
+    Line attack();
+    Line transport(TriggerKind kind);
+    Line newUnit(TriggerKind kind);
+    Line squadEvent(TriggerKind kind);
+    Line button(std::string_view verb);
+
+    /// "VERB UNIT", for a unit that the event can happen to.
+    Line onUnit(std::string_view verb, const Test& suits, const std::string& rest = "");
+    /// "VERB ACTOR UNIT".
+    Line byActor(std::string_view verb, PlayerId actorsOwner, const Test& suits,
+                 const std::string& rest = "");
+    const headless::Piece* anyUnit(const Test& suits);
+    const headless::Piece* subject(PlayerId owner, const Test& suits);
+    const headless::Piece* actor(PlayerId owner);
+    bool isSpared(const headless::Piece& unit) const;
+    std::string tile();
+    bool oneIn(int chances) { return dice.roll(1, chances) == 1; }
+
+    const headless::Game& game;
+    headless::Dice& dice;
+    /// What the line that is being made up should match.
+    TriggerFilter aim;
+    /// Most games should last, so in most of them nothing ends the units whose loss is a defeat.
+    bool sparesVitalUnits = !oneIn(4);
+};
+
+/// One of the elements, of which there must be some.
+template <class Range>
+const auto& pickFrom(const Range& range, headless::Dice& dice) {
+    return *std::next(std::begin(range), dice.roll(0, static_cast<int>(std::size(range)) - 1));
+}
+
+}  // namespace missions::tests

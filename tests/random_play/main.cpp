@@ -1,0 +1,176 @@
+// Plays maps with random events, and prints a scenario for each one that breaks the Referee's rules.
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "../ScenarioFiles.h"
+#include "Improviser.h"
+#include "Referee.h"
+#include "playtest/Verb.h"
+
+// A sanitizer's report ends in the same signal as a crash, so that it too is followed by its game.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
+// NOLINTEND(bugprone-reserved-identifier)
+
+namespace missions::tests {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// The game so far, as a scenario.
+std::string transcript;
+
+void printTranscriptAndDie(int signal) {
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, transcript.data(), transcript.size());
+    _exit(128 + signal);
+}
+
+/// The commands of a scenario, but for those that would not suit a game that goes another way.
+Lines commandsOf(const std::filesystem::path& file) {
+    Lines lines;
+    for (const playtest::Step& step : playtest::readScenario(file)) {
+        if (step.verb->isExpectation() || step.verb->name == "guided" || step.verb->name == "random")
+            continue;
+        lines.push_back(step.text);
+    }
+    return lines;
+}
+
+class RandomGames {
+public:
+    explicit RandomGames(std::string name)
+        : map(std::move(name)), board(commandsOf(folderOf(map) / "board.inc")) {
+        board.emplace_back("start");
+        for (const auto& file : scenariosOf(map)) scenarios.push_back(commandsOf(file));
+    }
+
+    /// Whether the game kept the rules.
+    bool play(int seed, int events) {
+        headless::Dice dice;
+        dice.seed(static_cast<std::uint64_t>(seed));
+        Referee referee(map);
+        Lines lines;
+        std::optional<std::string> broken;
+        transcript = fmt::format("# {}, seed {}\n", map, seed);
+        const auto playLine = [&](const std::string& line) {
+            transcript += line + '\n';
+            broken = referee.play(line);
+            lines.push_back(line);
+        };
+        const auto goesOn = [&] { return !broken && !referee.game().isOver(); };
+
+        try {
+            for (const std::string& line : opening(dice, seed)) {
+                if (!broken) playLine(line);
+            }
+        } catch (const playtest::Failure&) {
+            // With other random numbers the scenario has gone another way. Play on from here.
+            transcript.insert(transcript.rfind('\n', transcript.size() - 2) + 1, "# ");
+        }
+
+        Improviser improviser(referee.game(), dice);
+        for (int i = 0; i < events && goesOn(); ++i, ++eventsPlayed) playLine(improviser.nextLine());
+        if (goesOn()) playLine("advance");
+        ++outcomes[referee.game().outcome];
+
+        if (broken)
+            fmt::print(stderr, "# {}, seed {}: {}\n{}\n", map, seed, *broken,
+                       fmt::join(shortened(lines, *broken), "\n"));
+        return !broken;
+    }
+
+    void printSummary() const {
+        std::string counts;
+        for (const auto& [outcome, games] : outcomes) counts += fmt::format(", {} {}", games, outcome);
+        fmt::print("{}: {} events{}\n", map, eventsPlayed, counts);
+    }
+
+private:
+    /// Half of the games start from the board, and half from somewhere in one of the map's scenarios.
+    Lines opening(headless::Dice& dice, int seed) const {
+        Lines lines = dice.roll(0, 1) == 0 ? board : pickFrom(scenarios, dice);
+        const auto start =
+            std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("start"); });
+        lines.erase(start + dice.roll(1, static_cast<int>(lines.end() - start)), lines.end());
+        lines.insert(lines.begin() + 1, fmt::format("seed {}", seed));
+        return lines;
+    }
+
+    bool breaks(const Lines& lines, const std::string& rule) const {
+        Referee referee(map);
+        try {
+            for (const std::string& line : lines) {
+                if (const auto broken = referee.play(line)) return broken == rule;
+            }
+        } catch (const playtest::Failure&) {
+            // The line that was left out is needed by a later one.
+        }
+        return false;
+    }
+
+    /// The game without the commands after `start` that the fault does not need.
+    Lines shortened(Lines lines, const std::string& rule) const {
+        for (auto i = std::ssize(lines) - 2;
+             i > 0 && !lines[static_cast<std::size_t>(i)].starts_with("start"); --i) {
+            Lines without = lines;
+            without.erase(without.begin() + i);
+            if (breaks(without, rule)) lines = std::move(without);
+        }
+        return lines;
+    }
+
+    std::string map;
+    Lines board;
+    std::vector<Lines> scenarios;
+    long eventsPlayed = 0;
+    std::map<std::string, int> outcomes;
+};
+
+int runCommandLine(int argc, char** argv) {
+    CLI::App app("Plays maps with random events.", "random_play");
+    int games = 20;
+    int events = 200;
+    int firstSeed = 1;
+    std::vector<std::string> maps;
+    app.option_defaults()->always_capture_default();
+    app.add_option("--games", games, "Games for each map");
+    app.add_option("--events", events, "Random events in a game, unless it ends before");
+    app.add_option("--seed", firstSeed, "The first game's seed");
+    app.add_option("MAP", maps, "The maps; all of them if none is given");
+    CLI11_PARSE(app, argc, argv);
+    if (maps.empty()) {
+        for (const CatalogEntry& map : catalog()) maps.emplace_back(map.name);
+    }
+
+    int failures = 0;
+    for (const std::string& map : maps) {
+        RandomGames run(map);
+        int played = 0;
+        while (played < games && run.play(firstSeed + played, events)) ++played;
+        if (played < games) ++failures;
+        run.printSummary();
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace missions::tests
+
+int main(int argc, char** argv) {
+    using namespace missions::tests;
+    std::signal(SIGABRT, printTranscriptAndDie);
+#ifndef __SANITIZE_ADDRESS__
+    std::signal(SIGSEGV, printTranscriptAndDie);
+#endif
+    try {
+        return runCommandLine(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n' << transcript;
+        return 2;
+    }
+}
