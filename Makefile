@@ -2,6 +2,7 @@
 
 MAP ?= Map_L1_1
 PRESET ?= release
+FUZZ_SECONDS ?= 600
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 
 BUILD = build/$(PRESET)
@@ -9,7 +10,7 @@ SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
 # A map that cannot be won has some other scenario.
 SCENARIO = $(firstword $(wildcard scenarios/$(MAP)/win.play scenarios/$(MAP)/*.play))
 
-.PHONY: play build test bench lint format configure clean
+.PHONY: play build test bench fuzz embedding lint format configure clean
 
 play: build
 	$(if $(SCENARIO),,$(error There is no map $(MAP); `$(BUILD)/playtest list` names them))
@@ -25,6 +26,24 @@ test: configure
 bench: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS) --target benchmarks
 	@$(BUILD)/bench/benchmarks
+
+# The fuzzer starts from our scenarios, and runs in a map's folder so that their includes are found.
+fuzz:
+	@tools/install-packages build clang
+	@cmake --preset fuzz --log-level=WARNING
+	@cmake --build build/fuzz -j $(JOBS) --target scenario_fuzzer
+	@mkdir -p build/fuzz/corpus
+	@cd scenarios/$(MAP) && $(CURDIR)/build/fuzz/tests/scenario_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
+		-artifact_prefix=$(CURDIR)/build/fuzz/ $(CURDIR)/build/fuzz/corpus $(CURDIR)/scenarios
+
+# A project of its own takes the library in, once with each compiler.
+embedding:
+	@tools/install-packages build clang
+	@set -e; for compiler in g++ clang++; do \
+		cmake -S tests/embedding -B build/embedding-$$compiler -G Ninja -DCMAKE_CXX_COMPILER=$$compiler --log-level=WARNING; \
+		cmake --build build/embedding-$$compiler -j $(JOBS); \
+		build/embedding-$$compiler/game; \
+	done
 
 lint: configure
 	@tools/install-packages lint

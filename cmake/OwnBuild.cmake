@@ -16,3 +16,8 @@ if(MISSIONS_SANITIZE)
   # Boost's default fibers give false reports as soon as one unwinds.
   add_compile_definitions(BOOST_USE_UCONTEXT BOOST_USE_ASAN)
 endif()
+
+option(MISSIONS_FUZZ "Build the scenario fuzzer; needs Clang" OFF)
+if(MISSIONS_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,0 +1,179 @@
+// The cutscene queue, attack warnings, the pad's prompts, and the frame of a campaign mission.
+#include "TestMap.h"
+
+namespace missions::tests {
+namespace {
+
+using testing::ElementsAre;
+
+/// `cursor N 0` queues the Nth presentation; each plays for three seconds.
+struct Queueing : TestMap {
+    using TestMap::TestMap;
+    void startGame() override { host.addOnControllerSelectedTileTrigger(anyTile, BY_NAME(queue)); }
+    void queue(Tile which) {
+        if (which.x == 0) utils.queueTable.clear();
+        if (which.x == 1) play(BY_NAME(first));
+        if (which.x == 2) play(BY_NAME(second));
+    }
+    void first() { present("first"); }
+    void second() { present("second"); }
+    void present(std::string_view name) {
+        print(name);
+        host.wait(3);
+    }
+};
+
+TEST(CutsceneQueue, PlaysARepeatOnlyInALaterRun) {
+    EXPECT_THAT(play<Queueing>("start\ncursor 1 0 &\nadvance 3.5\ncursor 1 0\nexpect input free\ncursor 1 0")
+                    .console(),
+                ElementsAre("first", "first"));
+}
+
+TEST(CutsceneQueue, WhatIsQueuedDuringAPresentationFollowsIt) {
+    const Played played =
+        play<Queueing>("start\ncursor 1 0 &\nadvance 1\nexpect input blocked\ncursor 2 0\nexpect input free");
+    EXPECT_THAT(played.timedConsole(), ElementsAre("0.75 first", "4.50 second"));
+}
+
+TEST(CutsceneQueue, ABurstOfOneRequestPlaysOnceAndTheQueueCanBeEmptiedMeanwhile) {
+    EXPECT_THAT(play<Queueing>("start\ncursor 1 0 &\ncursor 1 0 &\ncursor 2 0").console(),
+                ElementsAre("first", "second"));
+    EXPECT_THAT(play<Queueing>("start\ncursor 1 0 &\ncursor 2 0 &\nadvance 2\ncursor 0 0").console(),
+                ElementsAre("first"));
+}
+
+constexpr MissionId keepBridge{1};
+constexpr MissionRow objectives[] = {{keepBridge, primary, Text::T_MISSION_CAP_BASE, 100}};
+
+/// `cursor 1 1` wins it, and `cursor 2 2` loses it.
+struct Mission : CampaignMission {
+    explicit Mission(ScriptManager& game) : CampaignMission(game, {objectives, Units::N_BRIDGE_L}) {}
+
+    void setTriggers() override {
+        host.addOnUnitHasAttackedTrigger({AI_ID}, BY_NAME(showAttackedWarning));
+        host.addOnUnitHasAttackedTrigger({PLAYER_ID}, BY_NAME(stopAttackingHint));
+        host.addOnControllerSelectedTileTrigger({1, 1}, BY_NAME(startVictoryCutscene));
+        host.addOnControllerSelectedTileTrigger({2, 2}, BY_NAME(transitionToFail));
+        host.addOnControllerSelectedTileTrigger({3, 3}, BY_NAME(debug));
+        host.addOnUnitSelectedTrigger({}, BY_NAME(showParameters));
+        host.addOnAiCalculationTrigger(true, BY_NAME(addAiOrders));
+        host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
+    }
+    void setUpBoard() override {}
+    void playIntro() override {}
+    void startTheMission() override { openMission(keepBridge); }
+    void playVictory() override { say(Text::T_SUBTITLE_PRAISE_1, 3); }
+    void closeObjectives() override { utils.missionCheckerAccomplish(keepBridge); }
+
+    void addAiOrders(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
+        static constexpr OrderRow rows[] = {{{7}, AiOrder::MOVE, {1, 1}, 2}, {{9}, AiOrder::MOVE, {2, 2}, 2}};
+        if (needsNewOrders(squad, orders)) giveNewOrders(squad, rows);
+    }
+    void checkForEnd() { failIfNoUnitsLeft({Units::N_BRIDGE_L}); }
+    void debug() {
+        static constexpr UnitId group[] = {{3}, {4}};
+        testing();
+        removeSquads({group});
+    }
+};
+
+const std::string board = R"(
+    place 1 L_BUILDING_HQ 0 1 1
+    place 2 N_BRIDGE_L 0 2 2
+    place 3 X_TANK_HEAVY 1 3 3 7
+    place 4 N_MINE_LAND 1 4 4 8
+    start
+)";
+
+TEST(AttackWarnings, ShowTheUnitAttackedLastOnceInTheHumansTurn) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"attack 3 2\nattack 3 1", {"T_MISSION_BUILDING_ATTACKED_WARNING"}},
+        {"area-attack 3 2 1 2", {"T_MISSION_UNIT_ATTACKED_WARNING"}},
+        {"area-attack 3 1", {}},
+        {"attack 4 1", {}},
+        {"attack 3 2\ncapture 3 2", {}},
+        {"attack 3 2\nplace 5 L_TANK_LIGHT 0 5 5\nattack 3 5 0", {}},
+    };
+    for (const auto& [attacks, texts] : cases) {
+        const Played played = play<Mission>(board + "end-turn\n" + attacks +
+                                            "\nexpect calls 0 displaySubtitle\nend-turn\nexpect input free");
+        EXPECT_EQ(played.callsOf("displaySubtitle"), texts) << attacks;
+    }
+}
+
+TEST(AttackWarnings, TheHintComesAtEveryAttackOnAVisibleBuilding) {
+    const Played played = play<Mission>(board + "attack 1 3\nattack 1 3\nhide 3\nattack 1 3");
+    EXPECT_EQ(played.callsOf("displaySubtitle"), Lines(2, "T_MISSION_BUILDING_ATTACKED_BY_PLAYER"));
+}
+
+TEST(CampaignEndings, WhicheverIsSetOffFirstPlaysAndOnlyOnce) {
+    const Lines victory{"T_SUBTITLE_PRAISE_1", "T_MISSION_VICTORY"};
+    const Lines defeat{"T_MISSION_FAILED"};
+    const std::pair<std::string, Lines> cases[] = {
+        {"cursor 1 1 &\ncursor 1 1 &\ncursor 2 2\nexpect objective 1 ACCOMPLISHED", victory},
+        {"cursor 2 2 &\ncursor 2 2 &\ncursor 1 1\nexpect objective 1 IN_PROGRESS", defeat},
+        {"end-turn\ncursor 2 2\nresume\ncursor 1 1\nexpect game running\nend-turn", defeat},
+        {"destroy 1", defeat},
+    };
+    for (const auto& [events, texts] : cases) {
+        EXPECT_EQ(play<Mission>(board + events + "\nexpect input blocked").callsOf("displaySubtitle"), texts)
+            << events;
+    }
+}
+
+TEST(CampaignFrame, IdleSquadsGetTheirOwnOrders) {
+    const Played played = play<Mission>(board + "end-turn 3");
+    EXPECT_THAT(played.console(), ElementsAre("squad #7 needs new orders", "received",
+                                              "squad #8 needs new orders", "squad #8 needs new orders"));
+    EXPECT_THAT(played.callsOf("addOrder"), ElementsAre("7 1 1 -1 2 MOVE"));
+}
+
+TEST(CampaignFrame, HasHooksForDebugging) {
+    const Played played = play<Mission>(board + R"(
+        health 3 42.5
+        select 3
+        cursor 3 3
+        expect unit squad:42 ALMIGHTY_GOD 0
+        expect no unit 4)");
+    EXPECT_THAT(played.console(), ElementsAre("unitId: 3; squadID: 7; templateId: 36; hp: 42;"));
+}
+
+struct Guiding : TestMap {
+    using TestMap::TestMap;
+    void startGame() override {
+        utils.tutorialAttackOrMovePreparation({5, 6});
+        utils.tutorialSelectionPreparationAddTile({7, 8}, false);
+    }
+};
+
+TEST(Guidance, APadPromptStaysUntilItsPressesHaveBeenMade) {
+    play<Guiding>(R"(
+        controller on
+        start
+        expect calls 0 moveFingerToTile
+        cursor 5 6
+        expect call showControllerButtonAtTile FACE_DOWN 5 6 0.2
+        cursor 7 8
+        expect calls 0 callback
+        pad FACE_UP
+        pad FACE_DOWN
+        expect call setControllerCursorEnabled false
+        expect calls 0 hideControllerButton
+        pad FACE_DOWN
+        expect call hideControllerButton
+        pad FACE_DOWN
+        expect calls 0 callback)");
+    play<Guiding>(
+        "controller on\nstart\nresume\ncursor 7 8\npad FACE_DOWN\nexpect call hideControllerButton");
+}
+
+TEST(Guidance, WithoutAPadTheFingerPoints) {
+    play<Guiding>(R"(
+        start
+        expect call moveFingerToTile 5 6
+        expect calls 1 showMarkerAt
+        expect calls 0 addOnControllerSelectedTileTrigger)");
+}
+
+}  // namespace
+}  // namespace missions::tests
