@@ -64,7 +64,7 @@ void Dispatcher::run(Call& call) {
             call.arguments = orders.reportOn(std::get<SquadId>(call.arguments.front()));
         }
     }
-    trace.record("callback", call.callback->name);
+    trace.record("callback", std::string_view(call.callback->name));
     call.callback->function(call.arguments);
 }
 

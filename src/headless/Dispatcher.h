@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,7 +46,7 @@ public:
     /// Announces the event, and runs until nothing is ready.
     template <class... Arguments>
     void fire(TriggerKind kind, const TriggerFilter& event, const Arguments&... arguments) {
-        announce(kind, {&event, 1}, arguments...);
+        announce(kind, std::array{event}, Arguments(arguments)...);
         scheduler.runReady();
     }
 

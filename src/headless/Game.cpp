@@ -42,9 +42,9 @@ void Game::settle() { runUntil(std::numeric_limits<Time>::max()); }
 
 void Game::runUntil(Time limit) {
     Scheduler& scheduler = dispatcher.scheduler;
-    scheduler.runReady();
-    while (scheduler.isIdle() ? turns.planNextSquad() : scheduler.runNext(limit)) {
-    }
+    do {
+        scheduler.runUntil(limit);
+    } while (scheduler.isIdle() && turns.planNextSquad());
     scheduler.resetPatience();
 }
 

@@ -63,14 +63,22 @@ void Scheduler::makeReady(Task& task) {
     lastReady = &task;
 }
 
+inline void Scheduler::setTimer(double seconds, Task* task, bool hasJob) {
+    const Time due = clock + toTime(seconds);
+    std::size_t place = timers.size();
+    timers.emplace_back();
+    for (; place > 0 && timers[place - 1].due <= due; --place) timers[place] = timers[place - 1];
+    timers[place] = {due, nextSerial++, task, hasJob};
+}
+
 void Scheduler::schedule(double seconds, Wait wait, Job job) {
     jobs.emplace(nextSerial, std::move(job));
-    timers.push({clock + toTime(seconds), nextSerial++, wait == Wait::yes ? running : nullptr, true});
+    setTimer(seconds, wait == Wait::yes ? running : nullptr, true);
     if (wait == Wait::yes) suspend();
 }
 
 void Scheduler::wait(double seconds) {
-    timers.push({clock + toTime(seconds), nextSerial++, running, false});
+    setTimer(seconds, running, false);
     suspend();
 }
 
@@ -86,8 +94,13 @@ inline void Scheduler::suspend() {
     task.outside = std::move(task.outside).resume();
 }
 
-void Scheduler::runReady() {
-    while (firstReady != nullptr) {
+// One loop for tasks and clock: after a switch of stacks the processor mispredicts every return.
+void Scheduler::runUntil(Time limit) {
+    while (firstReady != nullptr || (!timers.empty() && timers.back().due <= limit)) {
+        if (firstReady == nullptr) {
+            wakeNext();
+            continue;
+        }
         run(*std::exchange(firstReady, firstReady->next));
         if (stopped) {
             unwindAll();
@@ -98,22 +111,19 @@ void Scheduler::runReady() {
     }
 }
 
-bool Scheduler::runNext(Time limit) {
-    if (timers.empty() || timers.top().due > limit) return false;
-
-    clock = timers.top().due;
+/// Moves the clock to the next time at which anything is due, and takes all that is due then in its order.
+inline void Scheduler::wakeNext() {
+    clock = timers.back().due;
     const std::uint64_t firstLater = nextSerial;
-    while (!timers.empty() && timers.top().due == clock && timers.top().serial < firstLater) {
-        const Timer timer = timers.top();
-        timers.pop();
+    while (!timers.empty() && timers.back().due == clock && timers.back().serial < firstLater) {
+        const Timer timer = timers.back();
+        timers.pop_back();
         if (timer.hasJob) {
             runReady();
             if (!stopped) jobs.extract(timer.serial).mapped()();
         }
         if (timer.task != nullptr && !stopped) makeReady(*timer.task);
     }
-    runReady();
-    return true;
 }
 
 inline void Scheduler::run(Task& task) {
@@ -165,7 +175,7 @@ void Scheduler::giveUpOn(const Task& task) {
 void Scheduler::unwindAll() {
     stopped = true;
     firstReady = firstSpare = nullptr;
-    timers = {};
+    timers.clear();
     jobs.clear();
     interruption = nullptr;
     tasks.clear();

@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <queue>
 #include <vector>
 
 #include "headless/Clock.h"
@@ -51,10 +50,9 @@ public:
 
     // From outside every task. These throw what a callback throws, as a ScriptFault.
 
-    void runReady();
-    /// Moves the clock to the next thing that is due, unless that is after `limit`, and runs what is due
-    /// then.
-    bool runNext(Time limit);
+    void runReady() { runUntil(clock - 1); }
+    /// Runs what is ready, and then moves the clock from each thing that is due to the next, up to `limit`.
+    void runUntil(Time limit);
     /// Begins a new count towards the limit at which scripts are taken never to come to rest.
     void resetPatience() { slices = 0; }
 
@@ -67,15 +65,14 @@ private:
     struct Timer {
         Time due;
         std::uint64_t serial;
+        /// Who wakes, if anybody.
         Task* task;
         bool hasJob;
-
-        bool operator<(const Timer& other) const {
-            return due != other.due ? due > other.due : serial > other.serial;
-        }
     };
 
+    void setTimer(double seconds, Task* task, bool hasJob);
     void makeReady(Task& task);
+    void wakeNext();
     void run(Task& task);
     void makeFiber(Task& task);
     void work(Task& task);
@@ -91,7 +88,8 @@ private:
     Task* running = nullptr;
 
     Time& clock;
-    std::priority_queue<Timer> timers;
+    /// The one that is due next is last.
+    std::vector<Timer> timers;
     std::map<std::uint64_t, Job> jobs;
     std::uint64_t nextSerial = 0;
     Job interruption;

@@ -41,8 +41,9 @@ public:
     bool isOn = true;
 
 private:
+    /// Out of line and by value, so that a trace that is off costs an operation one test.
     template <class... Arguments>
-    [[gnu::noinline]] void write(std::string_view operation, const Arguments&... arguments) {
+    [[gnu::noinline]] void write(std::string_view operation, Arguments... arguments) {
         written.push_back({now, std::string(operation)});
         (append(arguments), ...);
     }

@@ -1,6 +1,7 @@
 #include "headless/TriggerIndex.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace missions::headless {
 
@@ -14,6 +15,16 @@ TriggerIndex::Key TriggerIndex::shapeOf(const Key& key) {
     return shape;
 }
 
+void TriggerIndex::OfKind::insert(Entry entry) {
+    if (2 * ++entries > slots.size()) {
+        sizeBits += 2;
+        for (auto& slot : std::exchange(slots, decltype(slots)(std::size_t{1} << sizeBits))) {
+            for (Entry& moved : slot) slots[slotOf(moved.key)].push_back(std::move(moved));
+        }
+    }
+    slots[slotOf(entry.key)].push_back(std::move(entry));
+}
+
 void TriggerIndex::add(const Trigger& trigger, const Binding& callback) {
     const auto registration =
         std::make_shared<Registration>(Registration{trigger.kind, trigger.filter, &callback, nextSerial++});
@@ -21,7 +32,7 @@ void TriggerIndex::add(const Trigger& trigger, const Binding& callback) {
 
     OfKind& ofKind = byKind[static_cast<std::size_t>(trigger.kind)];
     const Key key = keyOf(trigger.filter);
-    ofKind.buckets[key].push_back(registration);
+    ofKind.insert({key, registration});
     const Key shape = shapeOf(key);
     if (std::ranges::count(ofKind.shapes, shape) == 0) ofKind.shapes.push_back(shape);
 }
@@ -32,10 +43,9 @@ void TriggerIndex::remove(std::string_view triggerName) {
 
     for (const RegistrationPtr& registration : named->second) {
         registration->isRemoved = true;
-        auto& buckets = byKind[static_cast<std::size_t>(registration->kind)].buckets;
-        const auto bucket = buckets.find(keyOf(registration->filter));
-        std::erase(bucket->second, registration);
-        if (bucket->second.empty()) buckets.erase(bucket);
+        OfKind& ofKind = byKind[static_cast<std::size_t>(registration->kind)];
+        ofKind.entries -= std::erase_if(ofKind.slots[ofKind.slotOf(keyOf(registration->filter))],
+                                        [](const Entry& entry) { return entry.registration->isRemoved; });
     }
     byName.erase(named);
 }

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/MapModule.h"
@@ -32,7 +31,7 @@ struct Registration {
 /// Shared with the tasks that are about to fire it.
 using RegistrationPtr = std::shared_ptr<Registration>;
 
-/// The registrations, kept so that an event never looks at one that cannot match it.
+/// The registrations, kept so that those that cannot match an event add nothing to its cost.
 ///
 /// A filter's shape is the set of its fields that are not "any". An event is looked up once for each shape
 /// in use with its kind, with the other fields blanked out.
@@ -48,9 +47,10 @@ public:
         const OfKind& ofKind = byKind[static_cast<std::size_t>(kind)];
         const Key particulars = keyOf(event);
         for (const Key& shape : ofKind.shapes) {
-            const auto bucket = ofKind.buckets.find(blankedOut(particulars, shape));
-            if (bucket == ofKind.buckets.end()) continue;
-            for (const RegistrationPtr& registration : bucket->second) visit(registration);
+            const Key key = blankedOut(particulars, shape);
+            for (const Entry& entry : ofKind.slots[ofKind.slotOf(key)]) {
+                if (same(entry.key, key)) visit(entry.registration);
+            }
         }
     }
 
@@ -61,23 +61,28 @@ private:
     /// A filter's fields, two to a word; "any", being -1, is all ones.
     using Key = std::array<std::uint64_t, 3>;
 
-    struct Hash {
-        std::size_t operator()(const Key& key) const noexcept {
-            return key[0] * 0x9e3779b97f4a7c15U + key[1] * 0xc2b2ae3d27d4eb4fU + key[2];
-        }
+    struct Entry {
+        Key key;
+        RegistrationPtr registration;
     };
 
-    struct Equal {
-        bool operator()(const Key& a, const Key& b) const noexcept {
-            return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
-        }
-    };
-
+    /// A hash table whose size is a power of two: std::unordered_map's division is a tenth of an event.
     struct OfKind {
+        std::size_t slotOf(const Key& key) const {
+            const std::uint64_t mixed =
+                key[0] * 0x9e3779b97f4a7c15U + key[1] * 0xc2b2ae3d27d4eb4fU + key[2] * 0xd6e8feb86659fd93U;
+            return mixed >> (64U - sizeBits);
+        }
+        void insert(Entry entry);
+
         /// All ones in the fields that are "any", zeros in the others.
         std::vector<Key> shapes;
-        std::unordered_map<Key, std::vector<RegistrationPtr>, Hash, Equal> buckets;
+        std::vector<std::vector<Entry>> slots;
+        unsigned sizeBits = 0;
+        std::size_t entries = 0;
     };
+
+    static bool same(const Key& a, const Key& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
     static std::uint64_t word(int high, int low) {
         return std::uint64_t{static_cast<std::uint32_t>(high)} << 32U | static_cast<std::uint32_t>(low);

@@ -16,8 +16,7 @@ void Turns::begin() {
     board.refill(player());
     planned = player() == computer ? std::optional(SquadId{0}) : std::nullopt;
 
-    const TriggerFilter event = particulars();
-    dispatcher.announce(TriggerKind::TurnStart, {&event, 1}, player(), id(), round());
+    dispatcher.announce(TriggerKind::TurnStart, std::array{particulars()}, player(), id(), round());
     for (const Binding* function : std::exchange(pending[static_cast<std::size_t>(player())], {})) {
         dispatcher.request(*function);
     }
