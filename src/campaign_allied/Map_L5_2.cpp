@@ -1,0 +1,404 @@
+// Repair the bridge and the base beyond it, then hold both against waves from three sides.
+// The mission is lost with the bridge or the base.
+#include "campaign_allied/WaveDefence.h"
+#include "foundation/mission_framework.h"
+
+namespace missions {
+namespace {
+
+// Objectives
+
+namespace missionIds {
+constexpr MissionId repairBridge{1};
+constexpr MissionId defendBridge{2};
+constexpr MissionId repairBase{3};
+constexpr MissionId defendBase{4};
+constexpr MissionId defeatAttackers{5};
+constexpr MissionId keepBunkers{6};
+}  // namespace missionIds
+
+constexpr MissionRow missions[] = {
+    {missionIds::repairBridge, primary, Text::T_CAMP_L5_2_PRIMARY1, 100},
+    {missionIds::defendBridge, primary, Text::T_CAMP_L5_2_PRIMARY2, 125},
+    {missionIds::repairBase, primary, Text::T_CAMP_L5_2_PRIMARY3, 100},
+    {missionIds::defendBase, primary, Text::T_CAMP_L5_2_PRIMARY4, 150},
+    {missionIds::defeatAttackers, primary, Text::T_CAMP_L5_2_PRIMARY5, 150},
+    {missionIds::keepBunkers, secondary, Text::T_CAMP_L5_2_SECONDARY1, 125},
+};
+
+constexpr double baseMaxHp = 1200;
+constexpr double healthPerDelivery = 150;
+constexpr int bunkersToOccupy = 4;
+
+// The map's own units
+
+constexpr UnitId bridgeId{0};
+constexpr UnitId baseId{3};
+constexpr Tile bridgeTile{9, 12};
+constexpr Tile baseTile{15, 10};
+
+constexpr Units bunkers[] = {Units::N_EMPLACEMENT_BUNKER, Units::N_EMPLACEMENT_BUNKERTOWER};
+
+// The base sells every Allied ground unit.
+constexpr Units firstOnOffer = Units::L_INFANTRY_MG;
+constexpr Units lastOnOffer = Units::L_ARTILLERY_HOWITZER;
+
+// The enemy's forces
+
+namespace enemySquadIds {
+constexpr SquadId eastVillage{1}, eastVillageMg{2}, baseDef{3}, baseEast{4};
+// Each of the fifteen waves is a squad of its own, up to 19; the directions take the ids in turn.
+constexpr SquadId wave1W{5}, wave1S{6}, wave1NE{7};
+}  // namespace enemySquadIds
+
+constexpr int directions = 3;
+
+constexpr OrderRow standingOrders[] = {
+    {enemySquadIds::eastVillage, AiOrder::DEFEND, {5, 14}, 3},
+    {enemySquadIds::eastVillageMg, AiOrder::DEFEND, {4, 15}, 3},
+    {enemySquadIds::baseEast, AiOrder::DEFEND, {19, 15}, 3},
+    {enemySquadIds::baseDef, AiOrder::DEFEND, baseId, 3},
+    {enemySquadIds::baseDef, AiOrder::DEFEND, baseTile, 3},
+};
+
+constexpr Units enemyWave1[] = {Units::X_INFANTRY_MG, Units::X_INFANTRY_AT, Units::X_INFANTRY_AT};
+constexpr Units enemyWave2[] = {Units::X_INFANTRY_MG, Units::X_TANK_DESTROYER};
+constexpr Units enemyWave3[] = {Units::X_INFANTRY_MG, Units::X_INFANTRY_AT, Units::X_TANK_MEDIUM};
+constexpr Units enemyWave4[] = {Units::X_INFANTRY_MG, Units::X_INFANTRY_AT, Units::X_TRUCK_MG};
+
+constexpr Tile spawnPosW[] = {{1, 14}, {1, 12}, {1, 13}, {0, 13}, {0, 12}};
+constexpr Tile spawnPosS[] = {{23, 2}, {24, 2}, {22, 1}, {23, 1}, {24, 1}};
+constexpr Tile spawnPosNE[] = {{23, 23}, {22, 24}, {22, 23}, {23, 24}, {24, 24}};
+
+constexpr WaveChoice wavesOn(std::span<const Tile> tiles) {
+    return {Wave(enemyWave1, tiles), Wave(enemyWave2, tiles), Wave(enemyWave3, tiles),
+            Wave(enemyWave4, tiles)};
+}
+
+struct Direction {
+    std::string_view name;
+    std::array<int, 5> rounds;  // counted from the repair of the base
+    WaveChoice waves;
+    UnitId target;
+    Tile targetTile;
+    OrderFlags flags{};
+};
+
+constexpr Direction west{"W", {1, 5, 6, 8, 11}, wavesOn(spawnPosW), bridgeId, bridgeTile};
+constexpr Direction south{"S",    {1, 3, 6, 9, 11}, wavesOn(spawnPosS),
+                          baseId, baseTile,         {FLAG_KILL_ALL_AT_WAY}};
+constexpr Direction northeast{"NE",   {2, 5, 7, 10, 12}, wavesOn(spawnPosNE),
+                              baseId, baseTile,          {FLAG_KILL_ALL_AT_WAY}};
+constexpr int lastWaveRound = 12;
+
+constexpr WaveDefenceSetup waveDefence{
+    .defeatAttackers = missionIds::defeatAttackers,
+    .counterText = Text::T_CAMP_L5_2_PRIMARY5_COUNTER,
+    .almostDone = {{{Text::T_CAMP_L5_2_PRIMARY5_FLAVOR1, 4}, {Text::T_CAMP_L5_2_PRIMARY5_FLAVOR2, 3}}},
+    .killLabel = "remaining attackers: ",
+};
+
+class Map_L5_2 final : public CampaignMission {
+public:
+    explicit Map_L5_2(ScriptManager& game) : CampaignMission(game, {.objectives = missions}) {}
+
+private:
+    Stored<int> attackStartRound{*this, "attackStartRound", -1};
+    Stored<SquadId> nextSquadW{*this, "nextSquadW", enemySquadIds::wave1W};
+    Stored<SquadId> nextSquadS{*this, "nextSquadS", enemySquadIds::wave1S};
+    Stored<SquadId> nextSquadNE{*this, "nextSquadNE", enemySquadIds::wave1NE};
+    WaveDefence defence{*this, waveDefence, [this] { startVictoryCutscene(); }};
+    Stored<int> enemiesDestroyed{*this, "enemiesDestroyed", 0};
+
+    // Start-up
+
+    void setTriggers() override {
+        host.addOnGameResumeTrigger(BY_NAME(loadValues));
+
+        host.addOnBridgeRepairTrigger({anyPlayer, Units::N_BRIDGE_L}, BY_NAME(onBridgeRepaired));
+        host.addOnUnitHasAttackedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(showAttackedWarning1));
+        host.addOnUnitDestroyedTrigger({anyPlayer, Units::N_BRIDGE_L}, BY_NAME(transitionToFail));
+
+        host.addOnUnitCapturedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(onBaseCaptured));
+        host.addOnUnitSuppliedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(onBaseRepaired));
+        host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(showAttackedWarning2));
+        host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
+
+        host.addOnUnitOccupiedTrigger({anyPlayer}, BY_NAME(unitEnteredBunker));
+        host.addOnUnitUnloadedTrigger({anyPlayer}, BY_NAME(unitLeftBunker));
+        watchBunkers(Units::N_EMPLACEMENT_BUNKER, BY_NAME(showAttackedWarning3), BY_NAME(stopAttackingHint1));
+        watchBunkers(Units::N_EMPLACEMENT_BUNKERTOWER, BY_NAME(showAttackedWarning4),
+                     BY_NAME(stopAttackingHint2));
+
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
+        host.addOnAiCalculationTrigger(true, BY_NAME(addAiOrders));
+    }
+
+    void watchBunkers(Units kind, Callback<Attack> warning, Callback<Attack> hint) {
+        host.addOnUnitHasAttackedTrigger({AI_ID, kind}, warning);
+        host.addOnUnitHasAttackedTrigger({PLAYER_ID, kind}, hint);
+        host.addOnUnitDestroyedTrigger({anyPlayer, kind}, BY_NAME(onBunkerDestroyed));
+    }
+
+    void setUpBoard() override {
+        // No rubber boats: the way across is the bridge.
+        host.disableInteractionButton(InteractionButton::TRANSFORM);
+        host.setInstantDestroyed(bridgeId, true);
+        if (const auto base = host.getUnitById(baseId)) {
+            base->setHealth(200);
+            base->setSupplyLoad(0);
+            base->setIsAttackable(false);
+        }
+        host.gainGold(PLAYER_ID, 1500);
+    }
+
+    void addAiOrders(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
+        if (needsNewOrders(squad, orders)) giveNewOrders(squad, standingOrders);
+    }
+
+    // Intro
+
+    void playIntro() override {
+        utils.startCutscene();
+        pointOut(baseTile, Text::T_CAMP_L5_2_INTRO_FLAVOR1);
+        pointOut(bridgeTile, Text::T_CAMP_L5_2_INTRO_FLAVOR2);
+        host.displaySubtitle(Text::T_CAMP_L5_2_INTRO_FLAVOR3);
+        panTo({7, 22}, 5);
+        utils.hideDialogue();
+        utils.endCutscene();
+    }
+
+    void pointOut(Tile tile, TextKey text) {
+        host.displaySubtitle(text);
+        panTo(tile, 5);
+        utils.markUnit(tile, 1, 2);
+        utils.hideDialogue();
+        utils.antiRush();
+    }
+
+    void startTheMission() override {
+        openMission(missionIds::repairBridge);
+        utils.setMissionProgress(missionIds::defeatAttackers, 0, 63);
+        utils.setMissionProgress(missionIds::keepBunkers, 0, 5);
+    }
+
+    // The bridge
+
+    void onBridgeRepaired(Unit /*engineer*/, Unit bridge) {
+        if (bridge.getHealth() != bridgeMaxHp) return;
+        host.removeTrigger(BY_NAME(onBridgeRepaired));
+        host.enableInteractionButton(InteractionButton::TRANSFORM);
+        host.disableInteractionButton(InteractionButton::DETONATE_BRIDGE);
+        accomplishMissionWithPause(missionIds::repairBridge);
+
+        utils.startCutscene();
+        say(Text::T_SUBTITLE_PRAISE_1, 3);
+        showTheBase();
+        showTheBunkers();
+        utils.endCutscene();
+
+        utils.disablePlayerInteraction();
+        openMission(missionIds::repairBase);
+        openMission(missionIds::keepBunkers);
+        host.wait(2);
+        utils.enablePlayerInteraction();
+    }
+
+    void showTheBase() {
+        host.displaySubtitle(Text::T_CAMP_L5_2_PRIMARY1_FLAVOR1);
+        panTo(baseTile, 5);
+        liftFog(baseTile, 1);
+        utils.hideDialogue();
+        utils.antiRush();
+        say(Text::T_CAMP_L5_2_PRIMARY1_FLAVOR2, 4);
+        restoreFog(baseTile, 1);
+    }
+
+    void showTheBunkers() {
+        host.displaySubtitle(Text::T_CAMP_L5_2_PRIMARY1_FLAVOR3);
+        panTo({18, 17}, 3);
+        utils.antiRush();
+        panTo({19, 6}, 3);
+        utils.antiRush();
+        utils.hideDialogue();
+
+        host.displaySubtitle(Text::T_CAMP_L5_2_PRIMARY1_FLAVOR4);
+        panTo({11, 11}, 3);
+        utils.antiRush();
+        panTo(baseTile, 3);
+        utils.hideDialogue();
+    }
+
+    // The base. It sells nothing until it is whole.
+
+    void onBaseCaptured(Unit /*capturer*/, Unit base) {
+        host.removeTrigger(BY_NAME(onBaseCaptured));
+        base.setIsAttackable(true);
+        host.disableInteractionButton(InteractionButton::INSTANT_SUPPLY_SINGLE);
+        host.disableInteractionButton(InteractionButton::INSTANT_SUPPLY_FULL);
+        changeOffer(&ScriptManager::removeReinforcementsFromBase);
+    }
+
+    void changeOffer(void (ScriptManager::*change)(UnitId, Units)) {
+        for (int kind = static_cast<int>(firstOnOffer); kind <= static_cast<int>(lastOnOffer); ++kind) {
+            (host.*change)(baseId, Units{kind});
+        }
+    }
+
+    void onBaseRepaired(Unit supplier, Unit base) {
+        // Deliveries are used up in the repair. An engineer's work needs no help from here.
+        if (supplier.getTemplateId() != Units::L_INFANTRY_ENGINEER) {
+            base.setHealth(base.getHealth() + healthPerDelivery);
+            base.setSupplyLoad(0);
+            host.wait(0.25);
+        }
+        // Of two deliveries at once, only one may start the attack.
+        if (base.getHealth() != baseMaxHp || isAccomplished(missionIds::repairBase)) return;
+
+        host.removeTrigger(BY_NAME(onBaseRepaired));
+        changeOffer(&ScriptManager::addReinforcementsToBase);
+        base.setSupplyLoad(30);
+        accomplishMissionWithPause(missionIds::repairBase);
+
+        utils.startCutscene();
+        say(Text::T_CAMP_L5_2_PRIMARY3_FLAVOR1, 4);
+        say(Text::T_CAMP_L5_2_PRIMARY3_FLAVOR2, 4);
+        utils.endCutscene();
+        startTheDefence();
+    }
+
+    // The waves
+
+    void startTheDefence() {
+        utils.disablePlayerInteraction();
+        openMission(missionIds::defendBase);
+        openMission(missionIds::defendBridge);
+        attackStartRound = host.getCurrentRound();
+        host.gainGold(PLAYER_ID, 2000);
+        host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
+        host.wait(2);
+        utils.enablePlayerInteraction();
+    }
+
+    void onEnemyTurnStart(PlayerId /*player*/, int /*turn*/, int round) {
+        const int sinceStart = round - attackStartRound;
+        print("rounds since attack started: ", sinceStart);
+        if (contains(west.rounds, sinceStart)) spawnWave(nextSquadW, west);
+        if (contains(south.rounds, sinceStart)) spawnWave(nextSquadS, south);
+        if (contains(northeast.rounds, sinceStart)) spawnWave(nextSquadNE, northeast);
+        if (sinceStart < lastWaveRound) return;
+
+        print("done");
+        host.removeTrigger(BY_NAME(onEnemyTurnStart));
+        defence.endSchedule();
+    }
+
+    void spawnWave(Stored<SquadId>& nextSquad, const Direction& from) {
+        printWave(defence.spawnWave(nextSquad, from.waves), from);
+        order(nextSquad, AiOrder::ATTACK, from.target, 3, from.flags);
+        order(nextSquad, AiOrder::ATTACK, from.targetTile, 3, from.flags);
+        nextSquad += directions;
+    }
+
+    void printWave(const std::vector<Unit>& wave, const Direction& from) {
+        for (int position = 0; const Unit unit : wave) {
+            print("iteration", ++position);
+            print(unit.getX(), " | ", unit.getY());
+            print(static_cast<int>(wave.size()));
+            print(unit.getTemplateId());
+        }
+        print("wavestart", from.name);
+        print("remaining: ", defence.attackersLeft());
+    }
+
+    void onEnemyDestroyed(Unit unit) {
+        if (unit.getSquadId() < enemySquadIds::wave1W) return;
+        defence.countKill();
+        ++enemiesDestroyed;
+    }
+
+    // The bunkers. Their crews count from the start, until the first bunker is lost.
+
+    void unitEnteredBunker(Unit transporter) { adjustUnitsInBunker(transporter, 1); }
+
+    void unitLeftBunker(Unit transporter) { adjustUnitsInBunker(transporter, -1); }
+
+    void adjustUnitsInBunker(Unit transporter, int change) {
+        if (!contains(bunkers, transporter.getTemplateId())) return;
+        utils.updateMissionProgress(missionIds::keepBunkers, change);
+        const int manned = progressOf(missionIds::keepBunkers);
+        print("units in bunkers = ", manned);
+
+        if (manned >= bunkersToOccupy) {
+            say(Text::T_CAMP_L5_2_SECONDARY1_FLAVOR1, 4);
+        } else if (manned == bunkersToOccupy - 1 && change < 0) {
+            say(Text::T_CAMP_L5_2_SECONDARY1_FLAVOR2, 4);
+        } else {
+            // Unlike other counters, this one lets the player carry on.
+            host.preparePopupText();
+            host.addPopupTextParameter("x", manned);
+            say(Text::T_CAMP_L5_2_SECONDARY1_COUNTER, 2);
+        }
+    }
+
+    void onBunkerDestroyed() {
+        host.removeTrigger(BY_NAME(onBunkerDestroyed));
+        host.removeTrigger(BY_NAME(unitEnteredBunker));
+        host.removeTrigger(BY_NAME(unitLeftBunker));
+        host.setMissionProgress(missionIds::keepBunkers, 0);  // no partial reward
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerMissionUpdate));
+    }
+
+    void prepareBunkerMissionUpdate() { play(BY_NAME(failBunkerMission)); }
+
+    void failBunkerMission() { failMissionWithPause(missionIds::keepBunkers); }
+
+    // Warnings
+
+    void showAttackedWarning1(const Attack& attack) { warnOf(attack, Units::N_BRIDGE_L); }
+    void showAttackedWarning2(const Attack& attack) { warnOf(attack, Units::L_BUILDING_HQ); }
+    void showAttackedWarning3(const Attack& attack) { warnOf(attack, Units::N_EMPLACEMENT_BUNKER); }
+    void showAttackedWarning4(const Attack& attack) { warnOf(attack, Units::N_EMPLACEMENT_BUNKERTOWER); }
+
+    void stopAttackingHint1(const Attack& attack) { hintAt(attack, Units::N_EMPLACEMENT_BUNKER); }
+    void stopAttackingHint2(const Attack& attack) { hintAt(attack, Units::N_EMPLACEMENT_BUNKERTOWER); }
+
+    void warnOf(const Attack& attack, Units kind) {
+        utils.attackedWarning(attack, &Utils::protectBuildingOrUnit, kind);
+    }
+
+    // Only for fire at a bunker, not for fire from one.
+    void hintAt(const Attack& attack, Units kind) {
+        if (!attack.defender || attack.defender->getTemplateId() != kind) return;
+        utils.attackedWarning(attack, &Utils::stopAttackingBuilding, kind);
+    }
+
+    // Victory and defeat
+
+    void playVictory() override {
+        utils.startCutscene();
+        say(Text::T_CAMP_L5_2_VICTORY_FLAVOR1, 3);
+        say(Text::T_CAMP_L5_2_VICTORY_FLAVOR2, 4);
+        utils.endCutscene();
+    }
+
+    void closeObjectives() override {
+        utils.missionCheckerAccomplish(missionIds::defendBridge);
+        utils.missionCheckerAccomplish(missionIds::defendBase);
+        if (progressOf(missionIds::keepBunkers) >= bunkersToOccupy) {
+            utils.missionCheckerAccomplish(missionIds::keepBunkers);
+        }
+    }
+
+    void missionFailed() override {
+        // The partial reward goes by the attackers destroyed, not by those alive.
+        host.setMissionProgress(missionIds::defeatAttackers, enemiesDestroyed);
+        CampaignMission::missionFailed();
+    }
+};
+
+}  // namespace
+
+DEFINE_MAP(Map_L5_2)
+
+}  // namespace missions

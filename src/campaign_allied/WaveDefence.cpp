@@ -1,0 +1,72 @@
+#include "campaign_allied/WaveDefence.h"
+
+#include <utility>
+
+namespace missions {
+namespace {
+
+constexpr int counterStep = 5;  // the counter shows every fifth attacker, and each of the last five
+
+}  // namespace
+
+WaveDefence::WaveDefence(MapScript& map, const WaveDefenceSetup& defence, std::function<void()> victory)
+    : MissionScript(map), setup(defence), startVictoryCutscene(std::move(victory)) {}
+
+// Attackers come and fall
+
+int WaveDefence::attackersLeft() const { return progressOf(setup.defeatAttackers); }
+
+std::vector<Unit> WaveDefence::spawnWave(SquadId squad, const WaveChoice& choice) {
+    std::vector<Unit> spawned;
+    for (const ShortSpawnRow& row : drawFrom(choice).units()) {
+        spawned.push_back(host.spawnUnit(AI_ID, row.kind, row.tile, squad));
+    }
+    utils.updateMissionProgress(setup.defeatAttackers, static_cast<int>(spawned.size()));
+    return spawned;
+}
+
+void WaveDefence::countKill() {
+    utils.decrementMissionProgress(setup.defeatAttackers);
+    const int left = attackersLeft();
+    print(setup.killLabel, left);
+    if (showProgress && (left % counterStep == 0 || left < counterStep)) {
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerMissionProgress));
+    }
+}
+
+// The final count
+
+void WaveDefence::endSchedule() { host.runForPlayer(PLAYER_ID, BY_NAME(prepareAlmostDoneCutscene)); }
+
+void WaveDefence::prepareAlmostDoneCutscene() { play(BY_NAME(startAlmostDoneCutscene)); }
+
+void WaveDefence::startAlmostDoneCutscene() {
+    utils.startCutscene();
+    for (const auto& line : setup.almostDone) say(line.text, line.seconds);
+    utils.endCutscene();
+    if (isNotStarted(setup.defeatAttackers)) openMissionWithPause(setup.defeatAttackers);
+    showProgress = true;
+    showAttackerMissionProgress();
+}
+
+void WaveDefence::prepareAttackerMissionProgress() {
+    if (attackersLeft() > 0) {
+        play(BY_NAME(showAttackerMissionProgress));
+    } else {
+        play(BY_NAME(showLastKill));
+    }
+}
+
+void WaveDefence::showAttackerMissionProgress() {
+    if (attackersLeft() > 0) {
+        utils.showMissionProgress(attackersLeft(), setup.counterText);
+        return;
+    }
+    accomplishMissionWithPause(setup.defeatAttackers);
+    startVictoryCutscene();
+}
+
+// It has a name of its own, or the queue would drop the victory as a repeat of a counter still on screen.
+void WaveDefence::showLastKill() { showAttackerMissionProgress(); }
+
+}  // namespace missions
