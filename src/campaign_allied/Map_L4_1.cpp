@@ -1,0 +1,484 @@
+// Break through the bunker line, beat its two groups of defenders, and capture the depot in the village.
+// The mission is lost if that depot is destroyed in the enemy's hands.
+#include "foundation/mission_framework.h"
+
+namespace missions {
+namespace {
+
+// Objectives
+
+namespace missionIds {
+constexpr MissionId CAPTURE_VILLAGE_DEPOT{1};
+constexpr MissionId DESTROY_DEFENDERS_NORTH{2};
+constexpr MissionId DESTROY_DEFENDERS_SOUTH{3};
+constexpr MissionId CLEAR_ALL_BUNKERS{4};
+constexpr MissionId DO_NOT_LOSE_SIX_UNITS{5};
+}  // namespace missionIds
+
+constexpr MissionRow missions[] = {
+    {missionIds::CAPTURE_VILLAGE_DEPOT, primary, Text::T_CAMP_L_4_1_PRIMARY1, 100},
+    {missionIds::DESTROY_DEFENDERS_NORTH, primary, Text::T_CAMP_L_4_1_PRIMARY2, 75},
+    {missionIds::DESTROY_DEFENDERS_SOUTH, primary, Text::T_CAMP_L_4_1_PRIMARY3, 75},
+    {missionIds::CLEAR_ALL_BUNKERS, secondary, Text::T_CAMP_L_4_1_SECONDARY1, 50},
+    {missionIds::DO_NOT_LOSE_SIX_UNITS, secondary, Text::T_CAMP_L_4_1_SECONDARY2, 50},
+};
+
+constexpr int ENEMY_DEFENDERS_TO_DESTROY_NORTH = 5;
+constexpr int ENEMY_DEFENDERS_TO_DESTROY_SOUTH = 5;
+constexpr int ENEMY_BUNKERS_TO_CLEAR_DESTROY = 5;
+constexpr int MAX_PLAYER_UNITS_TO_LOSE = 6;
+constexpr int WAVE_RESPAWN_INTERVAL = 2;  // rounds
+constexpr int TRUCK_SLOTS = 3;
+
+struct DefenderGroup {
+    MissionId objective;
+    int toDestroy;
+    TextKey counterText;
+    MissionId otherObjective;
+    TextKey onToTheOthers;
+};
+
+constexpr DefenderGroup northernDefenders{
+    .objective = missionIds::DESTROY_DEFENDERS_NORTH,
+    .toDestroy = ENEMY_DEFENDERS_TO_DESTROY_NORTH,
+    .counterText = Text::T_CAMP_L_4_1_PRIMARY2_COUNTER,
+    .otherObjective = missionIds::DESTROY_DEFENDERS_SOUTH,
+    .onToTheOthers = Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR6,
+};
+
+constexpr DefenderGroup southernDefenders{
+    .objective = missionIds::DESTROY_DEFENDERS_SOUTH,
+    .toDestroy = ENEMY_DEFENDERS_TO_DESTROY_SOUTH,
+    .counterText = Text::T_CAMP_L_4_1_PRIMARY3_COUNTER,
+    .otherObjective = missionIds::DESTROY_DEFENDERS_NORTH,
+    .onToTheOthers = Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR7,
+};
+
+// The map and its own units
+
+constexpr UnitId ENEMY_HQ_UNIT_ID{0};
+constexpr UnitId ENEMY_SUPPLY_DEPOT_UNIT_ID{4};
+constexpr int HIGHEST_ARTILLERY_ID = 100;
+constexpr int TRIPWIRE_COLUMN = 8;
+constexpr int MAP_ROWS = 22;
+
+constexpr Tile centre{17, 13};
+
+constexpr Units bunkers[] = {Units::N_EMPLACEMENT_BUNKER, Units::N_EMPLACEMENT_BUNKERTOWER};
+constexpr Units frozenArtillery[] = {Units::X_ARTILLERY_HOWITZER, Units::X_ARTILLERY_MORTAR};
+
+// The enemy's forces
+
+namespace enemySquadIds {
+constexpr SquadId DEFENDERS_NORTH{1}, DEFENDERS_SOUTH{2};
+constexpr SquadId DEFENDERS_DEPOT_CENTER{3}, DEFENDERS_DEPOT_VILLAGE{4}, DEFENDERS_SUPPLIES{5};
+constexpr SquadId SQUAD_NORTH{6}, SQUAD_CENTER{7};
+constexpr SquadId ARTILLERY_MORTAR_SOUTH{10}, ARTILLERY_NEBELWERFER{11}, ARTILLERY_HOWITZER{12};
+constexpr SquadId MG_NEST_NORTH{13}, MG_NEST_SOUTH{14}, MG_NEST_DEPOT{15};
+constexpr SquadId REINFORCEMENTS_NORTH{20}, REINFORCEMENTS_SOUTH{21};
+constexpr SquadId SNIPER_NORTH{30}, SNIPER_CENTER{31}, SNIPER_SOUTH{32};
+constexpr SquadId REINFORCEMENTS_WAVE{40};
+[[maybe_unused]] constexpr SquadId MINES{50};
+}  // namespace enemySquadIds
+
+constexpr OrderRow openingOrders[] = {
+    {enemySquadIds::DEFENDERS_NORTH, AiOrder::DEFEND, {17, 18}, 2},
+    {enemySquadIds::DEFENDERS_SOUTH, AiOrder::DEFEND, {14, 5}, 2},
+    {enemySquadIds::DEFENDERS_DEPOT_CENTER, AiOrder::DEFEND, centre, 2},
+    {enemySquadIds::DEFENDERS_DEPOT_VILLAGE, AiOrder::DEFEND, {26, 7}, 2},
+    {enemySquadIds::DEFENDERS_SUPPLIES, AiOrder::DEFEND, {6, 4}, 2},
+    {enemySquadIds::SQUAD_NORTH, AiOrder::DEFEND, {11, 18}, 2},
+    {enemySquadIds::SQUAD_CENTER, AiOrder::DEFEND, {10, 13}, 2},
+    {enemySquadIds::ARTILLERY_MORTAR_SOUTH, AiOrder::DEFEND, {8, 5}, 4},
+    {enemySquadIds::ARTILLERY_NEBELWERFER, AiOrder::DEFEND, {20, 14}, 4},
+    {enemySquadIds::ARTILLERY_HOWITZER, AiOrder::DEFEND, {26, 10}, 6},
+    {enemySquadIds::MG_NEST_NORTH, AiOrder::DEFEND, {18, 17}, 3},
+    {enemySquadIds::MG_NEST_SOUTH, AiOrder::DEFEND, {20, 4}, 3},
+    {enemySquadIds::MG_NEST_DEPOT, AiOrder::DEFEND, {27, 7}, 3},
+    {enemySquadIds::SNIPER_NORTH, AiOrder::DEFEND, {13, 20}, 4},
+    {enemySquadIds::SNIPER_CENTER, AiOrder::DEFEND, {13, 14}, 4},
+    {enemySquadIds::SNIPER_SOUTH, AiOrder::DEFEND, {9, 7}, 4},
+};
+
+constexpr SquadSpawnRow reinforcementSquads[] = {
+    {Units::X_INFANTRY_MG, {17, 22}, enemySquadIds::REINFORCEMENTS_NORTH},
+    {Units::X_INFANTRY_AT, {18, 22}, enemySquadIds::REINFORCEMENTS_NORTH},
+    {Units::X_INFANTRY_MG, {15, 2}, enemySquadIds::REINFORCEMENTS_SOUTH},
+    {Units::X_TANK_MEDIUM, {14, 1}, enemySquadIds::REINFORCEMENTS_SOUTH},
+};
+
+// A wave is one of these units.
+constexpr Units enemyReinforcements[] = {Units::X_INFANTRY_MG, Units::X_INFANTRY_AT, Units::X_TRUCK_MG,
+                                         Units::X_TANK_MEDIUM};
+constexpr Tile waveSpawnTile{25, 7};
+
+constexpr MissionSetup mission{
+    .objectives = missions,
+    .templateToProtect = Units::X_BUILDING_HQ,
+    .templateToTake = Units::X_BUILDING_HQ,
+};
+
+class Map_L4_1 final : public CampaignMission {
+public:
+    explicit Map_L4_1(ScriptManager& game) : CampaignMission(game, mission) {}
+
+private:
+    Stored<int> northernDefendersDestroyed{
+        *this, "northernDefendersDestroyed", 0, {.max = ENEMY_DEFENDERS_TO_DESTROY_NORTH}};
+    Stored<int> southernDefendersDestroyed{
+        *this, "southernDefendersDestroyed", 0, {.max = ENEMY_DEFENDERS_TO_DESTROY_SOUTH}};
+    Stored<int> bunkersClearedDestroyed{
+        *this, "bunkersClearedDestroyed", 0, {.max = ENEMY_BUNKERS_TO_CLEAR_DESTROY}};
+    Stored<int> playerUnitsLost{*this, "playerUnitsLost", 0, {.max = MAX_PLAYER_UNITS_TO_LOSE}};
+    Stored<bool> reinforcementWaveIsAlive{*this, "reinforcementWaveIsAlive", false};
+    Stored<bool> reinforcementWaveSpawnIsActive{*this, "reinforcementWaveSpawnIsActive", false};
+    Stored<int> roundOfReinforcementInit{*this, "roundOfReinforcementInit", 0};
+    Stored<bool> enemySupplyDepotIsCapturedDestroyed{*this, "enemySupplyDepotIsCapturedDestroyed", false};
+    Handover<Tile> cutsceneCam{*this, "cutsceneCamX", "cutsceneCamY"};
+
+    // Start-up
+
+    void setTriggers() override {
+        host.addOnGameResumeTrigger(BY_NAME(loadValues));
+        host.addOnDropUnitTrigger(GlobalAbility::PARATROOPER, PLAYER_ID, BY_NAME(onPlayerParaTrooperDropped));
+        host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
+        host.addOnSquadDestroyedTrigger(enemySquadIds::REINFORCEMENTS_WAVE,
+                                        BY_NAME(onEnemyReinforcementsDestroyed));
+
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyUnitDestroyed));
+        for (const Units kind : bunkers) {
+            host.addOnBunkerClearedTrigger({AI_ID, kind}, BY_NAME(onEnemyBunkerCleared));
+        }
+        for (const Units kind : bunkers) {
+            host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(onEnemyBunkerDestroyed));
+        }
+        host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(onPlayerUnitDestroyed));
+        for (int row = 1; row <= MAP_ROWS; ++row) {
+            host.addOnEnterTileTrigger({TRIPWIRE_COLUMN, row}, {PLAYER_ID}, StopUnit::yes,
+                                       BY_NAME(onPlayerEnterTile));
+        }
+
+        constexpr Units depot = Units::X_BUILDING_HQ;
+        host.addOnUnitCapturedTrigger({PLAYER_ID, depot, ENEMY_HQ_UNIT_ID}, BY_NAME(onEnemyHqCaptured));
+        host.addOnUnitDestroyedTrigger({AI_ID, depot, ENEMY_HQ_UNIT_ID}, BY_NAME(transitionToFail));
+        host.addOnUnitCapturedTrigger({PLAYER_ID, depot, ENEMY_SUPPLY_DEPOT_UNIT_ID},
+                                      BY_NAME(onEnemySupplyDepotCaptured));
+        host.addOnUnitDestroyedTrigger({AI_ID, depot, ENEMY_SUPPLY_DEPOT_UNIT_ID},
+                                       BY_NAME(onEnemySupplyDepotDestroyed));
+        host.addOnUnitHasAttackedTrigger({AI_ID, depot}, BY_NAME(showAttackedWarning));
+        host.addOnUnitHasAttackedTrigger({PLAYER_ID, depot}, BY_NAME(stopAttackingHint));
+    }
+
+    void setUpBoard() override {
+        giveOrders(openingOrders);
+        host.gainGold(PLAYER_ID, 1500);
+    }
+
+    // Intro
+
+    void playIntro() override {
+        utils.startCutscene();
+        say(Text::T_CAMP_L_4_1_INTRO_FLAVOR1, 4);
+        say(Text::T_CAMP_L_4_1_INTRO_FLAVOR2, 4);
+        lookAt({10, 18}, 3);
+        lookAt({11, 6}, 3);
+        lookAt({3, 16}, 3);
+        say(Text::T_CAMP_L_4_1_INTRO_FLAVOR3, 5);
+        say(Text::T_CAMP_L_4_1_INTRO_FLAVOR4, 4);
+        say(Text::T_CAMP_L_4_1_INTRO_FLAVOR5, 5);
+
+        panTo({26, 7}, 3);
+        say(Text::T_CAMP_L_4_1_INTRO_FLAVOR6, 4);
+        say(Text::T_CAMP_L_4_1_INTRO_FLAVOR7, 6);
+
+        lookAt({3, 16}, 4);
+        say(Text::T_CAMP_L_4_1_INTRO_FLAVOR8, 4);
+        say(Text::T_CAMP_L_4_1_INTRO_FLAVOR9, 5);
+        utils.endCutscene();
+    }
+
+    void lookAt(Tile tile, double panSeconds) {
+        panTo(tile, panSeconds);
+        host.wait(1);
+    }
+
+    void startTheMission() override {
+        openMission(missionIds::CAPTURE_VILLAGE_DEPOT);
+        openMission(missionIds::DO_NOT_LOSE_SIX_UNITS);
+        host.wait(2);
+    }
+
+    // The tripwire before the bunker line. A paratrooper enters no tile, so drops are watched as well.
+
+    void onPlayerEnterTile(Tile tile) {
+        host.removeTrigger(BY_NAME(onPlayerEnterTile));
+        host.removeTrigger(BY_NAME(onPlayerParaTrooperDropped));
+        cutsceneCam = tile;
+        startBunkerCutscene();
+    }
+
+    void onPlayerParaTrooperDropped(Tile /*target*/, Tile landing) {
+        if (landing.x < TRIPWIRE_COLUMN) return;
+        host.removeTrigger(BY_NAME(onPlayerParaTrooperDropped));
+        host.removeTrigger(BY_NAME(onPlayerEnterTile));
+        cutsceneCam = landing;
+        startBunkerCutscene();
+    }
+
+    void startBunkerCutscene() {
+        utils.startCutscene();
+        showTheBunkers();
+        showTheDefenders();
+        panTo(cutsceneCam, 2);
+        say(Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR4, 4);
+        utils.endCutscene();
+
+        utils.disablePlayerInteraction();
+        openMission(missionIds::DESTROY_DEFENDERS_NORTH);
+        openMission(missionIds::DESTROY_DEFENDERS_SOUTH);
+        openMission(missionIds::CLEAR_ALL_BUNKERS);
+        host.wait(2);
+        utils.enablePlayerInteraction();
+    }
+
+    void showTheBunkers() {
+        say(Text::T_CAMP_L4_1_SECONDARY1_FLAVOR1, 4);
+        panTo({15, 21}, 3);
+        host.wait(0.5);
+        host.displaySubtitle(Text::T_CAMP_L4_1_SECONDARY1_FLAVOR2);
+        lookAt({15, 13}, 2);
+        lookAt({14, 7}, 2);
+        host.dismissSubtitle();
+        say(Text::T_CAMP_L4_1_SECONDARY1_FLAVOR3, 5);
+        host.wait(1);
+    }
+
+    void showTheDefenders() {
+        say(Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR1, 4);
+        say(Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR2, 4);
+        lookAt({16, 17}, 3);
+        host.displaySubtitle(Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR3);
+        liftFog({16, 17}, 1);
+        host.wait(2);
+        panTo({13, 5}, 2);
+        liftFog({13, 5}, 1);
+        host.wait(2);
+        restoreFog({16, 17}, 1);
+        restoreFog({13, 5}, 1);
+        host.dismissSubtitle();
+    }
+
+    // The two groups of defenders. Like the bunkers, they count from the start of the game.
+
+    void onEnemyUnitDestroyed(Unit unit) {
+        if (unit.getSquadId() == enemySquadIds::DEFENDERS_NORTH) onNorthernDefenderUnitDestroyed();
+        if (unit.getSquadId() == enemySquadIds::DEFENDERS_SOUTH) onSouthernDefenderUnitDestroyed();
+        if (areAccomplished({northernDefenders.objective, southernDefenders.objective})) {
+            host.removeTrigger(BY_NAME(onEnemyUnitDestroyed));
+        }
+    }
+
+    void onNorthernDefenderUnitDestroyed() {
+        countDefenders(northernDefenders, ++northernDefendersDestroyed,
+                       BY_NAME(updateNorthernDefenderMissionProgress));
+    }
+
+    void onSouthernDefenderUnitDestroyed() {
+        countDefenders(southernDefenders, ++southernDefendersDestroyed,
+                       BY_NAME(updateSouthernDefenderMissionProgress));
+    }
+
+    void countDefenders(const DefenderGroup& group, int destroyed, Callback<> popup) {
+        host.setMissionProgress(group.objective, destroyed);
+        if (destroyed < group.toDestroy) {
+            host.runForPlayer(PLAYER_ID, popup);
+            return;
+        }
+        accomplishMission(group.objective);
+        if (!isAccomplished(group.otherObjective)) say(group.onToTheOthers, 6);
+        checkForVictory();
+    }
+
+    void updateNorthernDefenderMissionProgress() { showCounter(northernDefenders); }
+
+    void updateSouthernDefenderMissionProgress() { showCounter(southernDefenders); }
+
+    void showCounter(const DefenderGroup& group) {
+        utils.showMissionProgressTwoVar(progressOf(group.objective), group.toDestroy, group.counterText);
+    }
+
+    // The bunkers
+
+    void onEnemyBunkerDestroyed() { incrementBunkerMissionProgress(); }
+
+    void onEnemyBunkerCleared() { incrementBunkerMissionProgress(); }
+
+    void incrementBunkerMissionProgress() {
+        host.setMissionProgress(missionIds::CLEAR_ALL_BUNKERS, ++bunkersClearedDestroyed);
+        if (bunkersClearedDestroyed < ENEMY_BUNKERS_TO_CLEAR_DESTROY) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(updateBunkerMissionProgress));
+            return;
+        }
+        host.removeTrigger(BY_NAME(onEnemyBunkerDestroyed));
+        host.removeTrigger(BY_NAME(onEnemyBunkerCleared));
+        accomplishMissionWithPause(missionIds::CLEAR_ALL_BUNKERS);
+    }
+
+    void updateBunkerMissionProgress() {
+        utils.showMissionProgressTwoVar(progressOf(missionIds::CLEAR_ALL_BUNKERS),
+                                        ENEMY_BUNKERS_TO_CLEAR_DESTROY,
+                                        Text::T_CAMP_L_4_1_SECONDARY1_COUNTER);
+    }
+
+    // The player's losses: Allied troops, vehicles, ships and planes other than scouts
+
+    static bool countsAsLoss(Units kind) {
+        return Units::L_INFANTRY_MG <= kind && kind < Units::L_BUILDING_HQ && kind != Units::L_PLANE_SCOUT;
+    }
+
+    void onPlayerUnitDestroyed(Unit unit) {
+        if (!countsAsLoss(unit.getTemplateId())) return;
+        ++playerUnitsLost;
+        if (unit.getTemplateId() == Units::L_TRUCK_TRANSPORT) countPassengers(unit);
+        host.setMissionProgress(missionIds::DO_NOT_LOSE_SIX_UNITS, playerUnitsLost);
+
+        if (playerUnitsLost >= MAX_PLAYER_UNITS_TO_LOSE) {
+            host.removeTrigger(BY_NAME(onPlayerUnitDestroyed));
+            // What the victory has awarded is not taken back.
+            if (!isAccomplished(missionIds::DO_NOT_LOSE_SIX_UNITS))
+                failMission(missionIds::DO_NOT_LOSE_SIX_UNITS);
+        } else if (playerUnitsLost == MAX_PLAYER_UNITS_TO_LOSE / 2) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(threePlayerunitsDestroyed));
+        } else {
+            host.runForPlayer(PLAYER_ID, BY_NAME(updatePlayerUnitsMissionProgress));
+        }
+    }
+
+    // The game reports the truck alone.
+    void countPassengers(Unit truck) {
+        for (int slot = 0; slot < TRUCK_SLOTS; ++slot) {
+            if (truck.getLoadedUnitAt(slot)) ++playerUnitsLost;
+        }
+    }
+
+    void threePlayerunitsDestroyed() { play(BY_NAME(playPlayerWarning)); }
+
+    void playPlayerWarning() { say(Text::T_CAMP_L4_1_SECONDARY2_FLAVOR1, 5); }
+
+    void updatePlayerUnitsMissionProgress() {
+        utils.showMissionProgressTwoVar(progressOf(missionIds::DO_NOT_LOSE_SIX_UNITS),
+                                        MAX_PLAYER_UNITS_TO_LOSE, Text::T_CAMP_L_4_1_SECONDARY2_COUNTER);
+    }
+
+    // The second depot. Its fall brings two squads, and waves for as long as the village holds out.
+
+    void onEnemySupplyDepotCaptured() {
+        host.removeTrigger(BY_NAME(onEnemySupplyDepotCaptured));
+        host.removeTrigger(BY_NAME(onEnemySupplyDepotDestroyed));
+        enemySupplyDepotIsCapturedDestroyed = true;
+        initiateEnemyReinforcements();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareReinforcementCutscene));
+    }
+
+    void onEnemySupplyDepotDestroyed() { onEnemySupplyDepotCaptured(); }
+
+    void initiateEnemyReinforcements() {
+        if (isAccomplished(missionIds::CAPTURE_VILLAGE_DEPOT)) return;
+        reinforcementWaveSpawnIsActive = true;
+        noteWave(true);
+        host.runForPlayer(AI_ID, BY_NAME(spawnEnemyReinforcementWave));
+    }
+
+    void prepareReinforcementCutscene() { play(BY_NAME(playReinforcementCutscene)); }
+
+    void playReinforcementCutscene() {
+        spawnAll(reinforcementSquads);
+        sendToTheCentre(enemySquadIds::REINFORCEMENTS_NORTH);
+        sendToTheCentre(enemySquadIds::REINFORCEMENTS_SOUTH);
+
+        utils.startCutscene();
+        host.displaySubtitle(Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR5);
+        glimpse({17, 22}, 2);
+        glimpse({15, 2}, 3);
+        host.dismissSubtitle();
+        utils.endCutscene();
+    }
+
+    void glimpse(Tile tile, double panSeconds) {
+        panTo(tile, panSeconds);
+        host.wait(0.5);
+        liftFog(tile, 1);
+        host.wait(1);
+        restoreFog(tile, 1);
+    }
+
+    void sendToTheCentre(SquadId squad) {
+        order(squad, AiOrder::ATTACK, centre, 3, {FLAG_KILL_ALL_AT_WAY, FLAG_SEARCH_AREA_AFTER_ATTACK});
+    }
+
+    // The enemy's turn: the artillery stays put, and a lost wave is replaced.
+
+    void onEnemyTurnStart() {
+        reduceArtilleryActionPoints();
+        if (!isWaveDue()) return;
+        spawnEnemyReinforcementWave();
+        noteWave(true);
+    }
+
+    void reduceArtilleryActionPoints() {
+        for (int id = 0; id <= HIGHEST_ARTILLERY_ID; ++id) {
+            const auto unit = host.getUnitById({id});
+            if (unit && contains(frozenArtillery, unit->getTemplateId())) unit->setActionPoints(0);
+        }
+    }
+
+    bool isWaveDue() const {
+        return !isAccomplished(missionIds::CAPTURE_VILLAGE_DEPOT) && enemySupplyDepotIsCapturedDestroyed &&
+               reinforcementWaveSpawnIsActive && !reinforcementWaveIsAlive &&
+               host.getCurrentRound() == roundOfReinforcementInit + WAVE_RESPAWN_INTERVAL;
+    }
+
+    void spawnEnemyReinforcementWave() {
+        host.spawnUnit(AI_ID, drawFrom(enemyReinforcements, 0), waveSpawnTile,
+                       enemySquadIds::REINFORCEMENTS_WAVE);
+        sendToTheCentre(enemySquadIds::REINFORCEMENTS_WAVE);
+    }
+
+    void onEnemyReinforcementsDestroyed() { noteWave(false); }
+
+    void noteWave(bool isAlive) {
+        reinforcementWaveIsAlive = isAlive;
+        roundOfReinforcementInit = host.getCurrentRound();
+    }
+
+    // The village depot, and victory
+
+    void onEnemyHqCaptured() {
+        host.removeTrigger(BY_NAME(onEnemyHqCaptured));
+        accomplishMission(missionIds::CAPTURE_VILLAGE_DEPOT);
+        checkForVictory();
+    }
+
+    void checkForVictory() {
+        if (isDecided()) return;
+        if (areAccomplished({missionIds::CAPTURE_VILLAGE_DEPOT, missionIds::DESTROY_DEFENDERS_NORTH,
+                             missionIds::DESTROY_DEFENDERS_SOUTH})) {
+            utils.missionCheckerAccomplish(missionIds::DO_NOT_LOSE_SIX_UNITS);
+            startVictoryCutscene();
+        }
+    }
+
+    void playVictory() override {
+        utils.startCutscene();
+        say(Text::T_CAMP_L4_1_VICTORY_FLAVOR1, 4);
+        say(Text::T_CAMP_L4_1_VICTORY_FLAVOR2, 4);
+        say(Text::T_CAMP_L4_1_VICTORY_FLAVOR3, 4);
+        utils.endCutscene();
+    }
+};
+
+}  // namespace
+
+DEFINE_MAP(Map_L4_1)
+
+}  // namespace missions
