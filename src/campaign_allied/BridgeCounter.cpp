@@ -1,0 +1,37 @@
+#include "campaign_allied/BridgeCounter.h"
+
+#include <utility>
+
+namespace missions {
+
+BridgeCounter::BridgeCounter(MapScript& map, const BridgeCounterSetup& counter,
+                             std::function<void()> stopCounting)
+    : MissionScript(map),
+      setup(counter),
+      onTargetReached(std::move(stopCounting)),
+      bridges(*this, counter.storedKey, 0, {.min = 0, .max = counter.target}) {}
+
+void BridgeCounter::incrementBridgeMissionProgress() {
+    host.setMissionProgress(setup.objective, ++bridges);
+    if (!isInProgress(setup.objective)) return;
+
+    if (bridges < setup.target) {
+        showProgressInPlayersTurn();
+        return;
+    }
+    if (onTargetReached) onTargetReached();
+    accomplishMission(setup.objective);
+}
+
+void BridgeCounter::decrementBridgeMissionProgress() { host.setMissionProgress(setup.objective, --bridges); }
+
+void BridgeCounter::showProgressInPlayersTurn() {
+    host.runForPlayer(PLAYER_ID, BY_NAME(updateBridgeMissionProgress));
+}
+
+void BridgeCounter::updateBridgeMissionProgress() {
+    if (!isInProgress(setup.objective) && !setup.showsLatePopups) return;
+    utils.showMissionProgressTwoVar(progressOf(setup.objective), setup.target, setup.counterText);
+}
+
+}  // namespace missions

@@ -1,0 +1,607 @@
+// In the snow: reach the drop zone, capture the tank factory, take or destroy the enemy's headquarters.
+// The mission is lost with the factory.
+#include "campaign_allied/AirfieldPlaneWaves.h"
+#include "campaign_allied/BridgeCounter.h"
+#include "foundation/mission_framework.h"
+
+namespace missions {
+namespace {
+
+// Objectives
+
+namespace missionIds {
+constexpr MissionId ENTER_DROP_ZONE{1};
+constexpr MissionId CAPTURE_TANK_FACTORY{2};
+constexpr MissionId CAPTURE_DESTROY_ENEMY_HQ{3};
+constexpr MissionId CAPTURE_BRIDGES{4};
+constexpr MissionId PROTECT_VELLORAN{5};
+constexpr MissionId CAPTURE_DESTROY_WESTERN_AIRFIELD{6};
+}  // namespace missionIds
+
+constexpr MissionRow missions[] = {
+    {missionIds::ENTER_DROP_ZONE, primary, Text::T_CAMP_L_4_2_PRIMARY1, 25},
+    {missionIds::CAPTURE_TANK_FACTORY, primary, Text::T_CAMP_L_4_2_PRIMARY2, 100},
+    {missionIds::CAPTURE_DESTROY_ENEMY_HQ, primary, Text::T_CAMP_L_4_2_PRIMARY3, 100},
+    {missionIds::CAPTURE_BRIDGES, secondary, Text::T_CAMP_L_4_2_SECONDARY1, 50},
+    {missionIds::PROTECT_VELLORAN, secondary, Text::T_CAMP_L_4_2_SECONDARY2, 50},
+    {missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD, secondary, Text::T_CAMP_L_4_2_SECONDARY3, 50},
+};
+
+constexpr int BRIDGES_TO_CAPTURE = 3;
+constexpr int NUMBER_OF_ROUNDS_UNTIL_PLANE_WAVE_SPAWN = 2;
+
+constexpr BridgeCounterSetup bridgeObjective{
+    .objective = missionIds::CAPTURE_BRIDGES,
+    .target = BRIDGES_TO_CAPTURE,
+    .storedKey = "enemyBridgesCaptured",
+    .counterText = Text::T_CAMP_L_4_2_SECONDARY1_COUNTER,
+    .showsLatePopups = true,
+};
+
+// The map's own units
+
+constexpr UnitId PLAYER_VELLORAN_UNIT_ID{11};
+constexpr UnitId ENEMY_TANK_FACTORY_UNIT_ID{0};
+constexpr UnitId ENEMY_AIRFIELD_SOUTH_EAST_UNIT_ID{2};
+constexpr UnitId ENEMY_AIRFIELD_SOUTH_WEST_UNIT_ID{5};
+constexpr UnitId ENEMY_BRIDGE_NORTH_UNIT_ID{3};
+constexpr UnitId ENEMY_BRIDGE_SOUTH_UNIT_ID{4};
+constexpr UnitId ENEMY_BRIDGE_SOUTH_RAIL_UNIT_ID{14};
+constexpr int lastFrozenUnitId = 150;
+
+constexpr Units bridgeKinds[] = {Units::N_BRIDGE_M, Units::N_BRIDGE_RAIL};
+
+// The zones. A unit enters the hexagon around the centre; a paratrooper lands in the rectangle.
+
+struct Zone {
+    Tile centre;
+    int radius;
+    TileArea landing;
+};
+
+constexpr Zone dropZone{{10, 20}, 2, {{8, 18}, {13, 23}}};
+constexpr Zone tankFactoryZone{{7, 11}, 4, {{5, 6}, {13, 15}}};
+constexpr Zone northernDepartureZone{{18, 18}, 3, {{15, 15}, {19, 21}}};
+constexpr Zone southernDepartureZone{{9, 2}, 4, {{7, 1}, {12, 5}}};
+constexpr Zone depotZone{{18, 8}, 4, {{15, 5}, {20, 14}}};
+
+// The player's forces
+
+constexpr ShortSpawnRow playerParaTrooperReinforcements[] = {
+    {Units::N_BUILDING_CRATES, {10, 20}}, {Units::L_INFANTRY_AT, {9, 21}},    {Units::L_INFANTRY_MG, {9, 19}},
+    {Units::L_INFANTRY_MORTAR, {10, 21}}, {Units::L_INFANTRY_FLAME, {9, 20}},
+};
+
+constexpr ShortSpawnRow playerParaTrooperReinforcementsReduced[] = {
+    {Units::L_INFANTRY_AT, {10, 20}},
+    {Units::L_INFANTRY_MG, {9, 21}},
+};
+
+// The enemy's forces
+
+namespace enemySquadIds {
+constexpr SquadId SNOW_FOREST{1}, SNOW_VILLAGE_SOUTH{2}, SNOW_VILLAGE_EAST{3};
+constexpr SquadId DEFENDER_AIRFIELD_SOUTH_WEST{4}, DEFENDER_TANK_FACTORY{5}, DEFENDER_RIVER_RUINS{6},
+    DEFENDER_BRIDGE_NORTH{7}, DEFENDER_BRIDGE_SOUTH_FRONT{8}, DEFENDER_BRIDGE_SOUTH_BACK{9},
+    DEFENDER_AIRFIELD_SOUTH_EAST{10}, DEFENDER_ENEMY_HQ{11}, DEFENDER_SUPPLY_CRATES{12};
+constexpr SquadId ARTILLERY_AIRFIELD_SOUTH_WEST{20}, ARTILLERY_TANK_FACTORY{21}, ARTILLERY_BRIDGE_NORTH{22},
+    ARTILLERY_BRIDGE_SOUTH{23}, ARTILLERY_AIRFIELD_SOUTH_EAST{24}, ARTILLERY_ENEMY_HQ{25};
+constexpr SquadId HOWITZER_RIVER_SOUTH{26}, HOWITZER_RIVER_NORTH{27};
+constexpr SquadId BUNKER_AIRFIELD_SOUTH_WEST{30}, BUNKER_BRIDGE_SOUTH_FRONT{31}, BUNKER_TANK_FACTORY{32},
+    BUNKER_BRIDGE_SOUTH_BACK{33}, BUNKER_SUPPLY_CRATES{34};
+constexpr SquadId PLANE_WAVE_AIRFIELD_SOUTH_WEST{50}, PLANE_WAVE_AIRFIELD_SOUTH_EAST{51};
+}  // namespace enemySquadIds
+
+constexpr OrderRow openingOrders[] = {
+    {enemySquadIds::SNOW_FOREST, AiOrder::DEFEND, {6, 22}, 2},
+    {enemySquadIds::SNOW_VILLAGE_SOUTH, AiOrder::DEFEND, {2, 14}, 2},
+    {enemySquadIds::SNOW_VILLAGE_EAST, AiOrder::DEFEND, {8, 16}, 2},
+    {enemySquadIds::DEFENDER_AIRFIELD_SOUTH_WEST, AiOrder::DEFEND, {3, 4}, 2},
+    {enemySquadIds::DEFENDER_TANK_FACTORY, AiOrder::DEFEND, {8, 9}, 2},
+    {enemySquadIds::DEFENDER_RIVER_RUINS, AiOrder::DEFEND, {13, 17}, 2},
+    {enemySquadIds::DEFENDER_BRIDGE_NORTH, AiOrder::DEFEND, {16, 21}, 2},
+    {enemySquadIds::DEFENDER_BRIDGE_SOUTH_FRONT, AiOrder::DEFEND, {8, 2}, 2},
+    {enemySquadIds::DEFENDER_BRIDGE_SOUTH_BACK, AiOrder::DEFEND, {12, 2}, 2},
+    {enemySquadIds::DEFENDER_AIRFIELD_SOUTH_EAST, AiOrder::DEFEND, {18, 2}, 2},
+    {enemySquadIds::DEFENDER_ENEMY_HQ, AiOrder::DEFEND, {18, 8}, 2},
+    {enemySquadIds::DEFENDER_SUPPLY_CRATES, AiOrder::DEFEND, {19, 14}, 2},
+    {enemySquadIds::ARTILLERY_AIRFIELD_SOUTH_WEST, AiOrder::DEFEND, {2, 4}, 4},
+    {enemySquadIds::ARTILLERY_TANK_FACTORY, AiOrder::DEFEND, {10, 9}, 4},
+    {enemySquadIds::ARTILLERY_BRIDGE_NORTH, AiOrder::DEFEND, {18, 20}, 4},
+    {enemySquadIds::ARTILLERY_BRIDGE_SOUTH, AiOrder::DEFEND, {13, 5}, 4},
+    {enemySquadIds::ARTILLERY_AIRFIELD_SOUTH_EAST, AiOrder::DEFEND, {18, 3}, 4},
+    {enemySquadIds::ARTILLERY_ENEMY_HQ, AiOrder::DEFEND, {17, 9}, 4},
+    {enemySquadIds::HOWITZER_RIVER_SOUTH, AiOrder::DEFEND, {16, 10}, 6},
+    {enemySquadIds::HOWITZER_RIVER_NORTH, AiOrder::DEFEND, {16, 14}, 6},
+    {enemySquadIds::BUNKER_AIRFIELD_SOUTH_WEST, AiOrder::DEFEND, {1, 4}, 4},
+    {enemySquadIds::BUNKER_BRIDGE_SOUTH_FRONT, AiOrder::DEFEND, {8, 4}, 4},
+    {enemySquadIds::BUNKER_TANK_FACTORY, AiOrder::DEFEND, {9, 9}, 4},
+    {enemySquadIds::BUNKER_BRIDGE_SOUTH_BACK, AiOrder::DEFEND, {12, 4}, 4},
+    {enemySquadIds::BUNKER_SUPPLY_CRATES, AiOrder::DEFEND, {18, 16}, 4},
+};
+
+constexpr SquadSpawnRow enemyWesternPlaneWave{
+    Units::X_PLANE_LIGHT, {3, 4}, enemySquadIds::PLANE_WAVE_AIRFIELD_SOUTH_WEST};
+constexpr SquadSpawnRow enemyEasternPlaneWave{
+    Units::X_PLANE_LIGHT, {18, 2}, enemySquadIds::PLANE_WAVE_AIRFIELD_SOUTH_EAST};
+constexpr Tile waypointTablePlaneWaveWest[] = {{7, 10}, {12, 16}, {18, 18}, {18, 8}, {9, 3}};
+constexpr Tile waypointTablePlaneWaveEast[] = {{18, 8}, {18, 18}, {12, 16}, {7, 10}, {9, 3}};
+
+constexpr PlaneWavesSetup enemyPlaneWaves{
+    .interval = NUMBER_OF_ROUNDS_UNTIL_PLANE_WAVE_SPAWN,
+    .western = {enemyWesternPlaneWave, waypointTablePlaneWaveWest},
+    .eastern = {enemyEasternPlaneWave, waypointTablePlaneWaveEast},
+};
+
+// These only drive through a cutscene.
+constexpr Units enemySupplyTransporterTrucks[] = {Units::X_TRUCK_SUPPLY, Units::X_TRUCK_SUPPLY,
+                                                  Units::X_TRUCK_TRANSPORT};
+constexpr Tile trucksStart{19, 15};
+constexpr Tile trucksExit{17, 23};
+
+class Map_L4_2 final : public CampaignMission {
+public:
+    explicit Map_L4_2(ScriptManager& game) : CampaignMission(game, {.objectives = missions}) {}
+
+private:
+    Stored<bool> enemyAirfieldSouthWestIsCapturedDestroyed{*this, "enemyAirfieldSouthWestIsCapturedDestroyed",
+                                                           false};
+    Stored<bool> enemyAirfieldSouthEastIsCapturedDestroyed{*this, "enemyAirfieldSouthEastIsCapturedDestroyed",
+                                                           false};
+    Stored<bool> enemyTankFactoryIsCaptured{*this, "enemyTankFactoryIsCaptured", false};
+    Stored<bool> enemyHqIsCaptured{*this, "enemyHqIsCaptured", false};
+    BridgeCounter bridgeCounter{*this, bridgeObjective, [this] { removeTriggersForBridges(); }};
+    Stored<bool> dropZoneCutsceneShown{*this, "dropZoneCutsceneShown", false};
+    Stored<bool> tankFactoryCutsceneShown{*this, "tankFactoryCutsceneShown", false};
+    Stored<bool> truckDepartureCutsceneShown{*this, "truckDepartureCutsceneShown", false};
+    AirfieldPlaneWaves planeWaves{*this, enemyPlaneWaves};
+    Stored<bool> northernBridgeIsCaptured{*this, "northernBridgeIsCaptured", false};
+    Stored<bool> centerBridgeIsCaptured{*this, "centerBridgeIsCaptured", false};
+    Stored<bool> southernBridgeIsCaptured{*this, "southernBridgeIsCaptured", false};
+
+    // Start-up
+
+    void setTriggers() override {
+        host.addOnGameResumeTrigger(BY_NAME(loadValues));
+        host.addOnUnitHasAttackedTrigger({AI_ID, anyTemplate, PLAYER_VELLORAN_UNIT_ID},
+                                         BY_NAME(showAttackedWarning));
+        host.addOnUnitHasAttackedTrigger({PLAYER_ID, anyTemplate, ENEMY_TANK_FACTORY_UNIT_ID},
+                                         BY_NAME(stopAttackingHint));
+        host.addOnUnitDestroyedTrigger({PLAYER_ID, anyTemplate, ENEMY_TANK_FACTORY_UNIT_ID},
+                                       BY_NAME(transitionToFail));
+
+        host.addOnUnitSelectedTrigger({PLAYER_ID}, BY_NAME(onPlayerUnitSelected));
+        host.addOnUnitDestroyedTrigger({PLAYER_ID, anyTemplate, PLAYER_VELLORAN_UNIT_ID},
+                                       BY_NAME(onPlayerVelloranDestroyed));
+        host.addOnDropUnitTrigger(GlobalAbility::PARATROOPER, PLAYER_ID, BY_NAME(onPlayerUnitDropped));
+
+        host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
+        host.addOnSquadDestroyedTrigger(anySquad, BY_NAME(onEnemySquadDestroyed));
+
+        host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_BUILDING_HQ}, BY_NAME(onEnemyHqCaptured));
+        host.addOnUnitDestroyedTrigger({anyPlayer, Units::X_BUILDING_HQ}, BY_NAME(onEnemyHqDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BUILDING_TANKFACTORY},
+                                      BY_NAME(onEnemyTankFactoryCaptured));
+        host.addOnUnitDestroyedTrigger({anyPlayer, Units::N_BUILDING_TANKFACTORY},
+                                       BY_NAME(onEnemyTankFactoryDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_BUILDING_AIRFIELD},
+                                      BY_NAME(onEnemyAirfieldCaptured));
+        host.addOnUnitDestroyedTrigger({AI_ID, Units::X_BUILDING_AIRFIELD},
+                                       BY_NAME(onEnemyAirfieldDestroyed));
+        host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
+    }
+
+    void setUpBoard() override {
+        giveOrders(openingOrders);
+        planeWaves.initWesternEnemyPlaneWaveSpawn();
+        planeWaves.initEasternEnemyPlaneWaveSpawn();
+        host.gainGold(PLAYER_ID, 1000);
+        blockAbilities({GlobalAbility::BLIMB});
+    }
+
+    // Intro
+
+    void playIntro() override {
+        const Tile camera = cameraTile();
+        utils.startCutscene();
+        say(Text::T_CAMP_L_4_2_INTRO_FLAVOR1, 4);
+        say(Text::T_CAMP_L_4_2_INTRO_FLAVOR2, 3);
+        say(Text::T_CAMP_L_4_2_INTRO_FLAVOR3, 5);
+        say(Text::T_CAMP_L_4_2_INTRO_FLAVOR4, 5);
+        say(Text::T_CAMP_L_4_2_INTRO_FLAVOR5, 3);
+        panTo(depotZone.centre, 3);
+        say(Text::T_CAMP_L_4_2_INTRO_FLAVOR6, 3);
+        if (const auto velloran = host.getUnitById(PLAYER_VELLORAN_UNIT_ID)) {
+            introduceVelloran(velloran->getTile());
+        } else {
+            panTo(camera, 3);
+        }
+        utils.endCutscene();
+    }
+
+    void introduceVelloran(Tile tile) {
+        panTo(tile, 3);
+        host.showMarkerAt(tile);
+        say(Text::T_CAMP_L_4_2_INTRO_FLAVOR7, 4);
+        say(Text::T_CAMP_L_4_2_INTRO_FLAVOR8, 4);
+        say(Text::T_CAMP_L_4_2_INTRO_FLAVOR9, 3);
+        utils.hideAllMarkers();
+    }
+
+    void startTheMission() override {
+        openMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ);
+        if (host.getUnitById(PLAYER_VELLORAN_UNIT_ID)) openMission(missionIds::PROTECT_VELLORAN);
+        host.wait(2);
+    }
+
+    // The first selection brings the briefing, and arms the zones
+
+    void onPlayerUnitSelected() {
+        host.removeTrigger(BY_NAME(onPlayerUnitSelected));
+        startDropZoneCutscene();
+        setUpAreaTriggers();
+    }
+
+    void startDropZoneCutscene() {
+        const Tile camera = cameraTile();
+        utils.startCutscene();
+        showTheDropZone();
+        showTheAirfields();
+        panTo(camera, 2);
+        utils.endCutscene();
+
+        utils.disablePlayerInteraction();
+        openMission(missionIds::ENTER_DROP_ZONE);
+        openMission(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD);
+        host.wait(2);
+        utils.enablePlayerInteraction();
+    }
+
+    void showTheDropZone() {
+        say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR1, 3);
+        panTo(dropZone.centre, 2);
+        liftFog(dropZone.centre, 1);
+        host.wait(1);
+        host.showScaledMarkerAt(dropZone.centre, 2);
+        say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR2, 3);
+        say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR3, 4);
+        utils.hideAllMarkers();
+        restoreFog(dropZone.centre, 1);
+        host.wait(1);
+    }
+
+    void showTheAirfields() {
+        say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR4, 4);
+        panTo({18, 2}, 3);
+        host.wait(1);
+        panTo({2, 3}, 2);
+        liftFog({2, 3}, 1);
+        say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR5, 5);
+        say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR6, 6);
+        restoreFog({2, 3}, 1);
+        host.wait(1);
+    }
+
+    // A paratrooper may have reached a zone before the first selection.
+    void setUpAreaTriggers() {
+        if (!dropZoneCutsceneShown) watch(dropZone, BY_NAME(onPlayerEnterDropZone));
+        if (!tankFactoryCutsceneShown) watch(tankFactoryZone, BY_NAME(onPlayerEnterTankFactoryZone));
+        if (!truckDepartureCutsceneShown) {
+            watch(northernDepartureZone, BY_NAME(onPlayerEnterTruckDepartureZone));
+            watch(southernDepartureZone, BY_NAME(onPlayerEnterTruckDepartureZone));
+            watch(depotZone, BY_NAME(onPlayerEnterDepotZone));
+        }
+    }
+
+    void watch(const Zone& zone, EnterTileCallback onEntered) {
+        utils.addOnEnterAreaTrigger(zone.centre, zone.radius, {PLAYER_ID}, StopUnit::yes, onEntered);
+    }
+
+    void onPlayerUnitDropped(Tile /*target*/, Tile landed) {
+        if (dropZone.landing.contains(landed)) {
+            if (!dropZoneCutsceneShown) onPlayerEnterDropZone();
+        } else if (tankFactoryZone.landing.contains(landed)) {
+            if (!tankFactoryCutsceneShown) onPlayerEnterTankFactoryZone();
+        } else if (northernDepartureZone.landing.contains(landed) ||
+                   southernDepartureZone.landing.contains(landed) || depotZone.landing.contains(landed)) {
+            if (!truckDepartureCutsceneShown) onPlayerEnterTruckDepartureZone();
+        }
+        if (dropZoneCutsceneShown && tankFactoryCutsceneShown && truckDepartureCutsceneShown) {
+            host.removeTrigger(BY_NAME(onPlayerUnitDropped));
+        }
+    }
+
+    // The drop zone
+
+    void onPlayerEnterDropZone() {
+        host.removeTrigger(BY_NAME(onPlayerEnterDropZone));
+        accomplishMissionWithPause(missionIds::ENTER_DROP_ZONE);
+        // Before the drop, since the reinforcements land in the zone too.
+        dropZoneCutsceneShown = true;
+        startDropUnitCutscene();
+
+        if (isNotStarted(missionIds::CAPTURE_TANK_FACTORY)) {
+            disarmTankFactoryZone();
+            play(BY_NAME(startTankfactoryCutscene));
+        }
+        checkForVictory();
+    }
+
+    void startDropUnitCutscene() {
+        const Tile camera = cameraTile();
+        utils.startCutscene();
+        panTo(dropZone.centre, 2);
+        liftFog(dropZone.centre, 1);
+        say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR7, 4);
+        host.wait(1);
+        if (enemyAirfieldSouthWestIsCapturedDestroyed) {
+            spawnParaTrooperReinforcements(playerParaTrooperReinforcements);
+            say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR8, 5);
+        } else {
+            spawnParaTrooperReinforcements(playerParaTrooperReinforcementsReduced);
+            say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR9, 5);
+        }
+        panTo(camera, 2);
+        restoreFog(dropZone.centre, 1);
+        utils.endCutscene();
+    }
+
+    void spawnParaTrooperReinforcements(std::span<const ShortSpawnRow> rows) {
+        for (const auto& [kind, wanted] : rows) {
+            const auto tile = host.getUnitAt(wanted) ? utils.getNextFreeNeighbouringHexTile(wanted) : wanted;
+            if (!tile) continue;
+            const auto ability =
+                kind == Units::N_BUILDING_CRATES ? GlobalAbility::SUPPLY_CRATE : GlobalAbility::PARATROOPER;
+            host.runAbility(PLAYER_ID, kind, noUnit, ability, *tile, noSquad);
+            host.wait(3);
+        }
+    }
+
+    // The tank factory
+
+    void onPlayerEnterTankFactoryZone() {
+        disarmTankFactoryZone();
+        startTankfactoryCutscene();
+    }
+
+    void disarmTankFactoryZone() {
+        host.removeTrigger(BY_NAME(onPlayerEnterTankFactoryZone));
+        tankFactoryCutsceneShown = true;
+    }
+
+    void startTankfactoryCutscene() {
+        const Tile camera = cameraTile();
+        const auto factory = host.getUnitById(ENEMY_TANK_FACTORY_UNIT_ID);
+        if (!factory) return;
+
+        const Tile tile = factory->getTile();
+        utils.startCutscene();
+        liftFog(tile, 1);
+        panTo(tile, 2);
+        host.wait(0.5);
+        host.showMarkerAt(tile);
+        say(Text::T_CAMP_L_4_2_PRIMARY2_FLAVOR1, 4);
+        say(Text::T_CAMP_L_4_2_PRIMARY2_FLAVOR2, 6);
+        host.removeAllMarkers();
+        host.wait(0.5);
+        panTo(camera, 2);
+        restoreFog(tile, 1);
+        utils.endCutscene();
+        openMissionWithPause(missionIds::CAPTURE_TANK_FACTORY);
+    }
+
+    void onEnemyTankFactoryCaptured(Unit /*capturer*/, Unit factory) {
+        host.removeTrigger(BY_NAME(onEnemyTankFactoryCaptured));
+        host.removeTrigger(BY_NAME(onEnemyTankFactoryDestroyed));
+        enemyTankFactoryIsCaptured = true;
+        accomplishMissionWithPause(missionIds::CAPTURE_TANK_FACTORY);
+        settleVelloransProtection();
+        factory.setIsAttackable(false);
+        startEnemyTankFactoryIsCapturedCutscene();
+        checkForVictory();
+    }
+
+    void startEnemyTankFactoryIsCapturedCutscene() {
+        utils.startCutscene();
+        say(Text::T_CAMP_L_4_2_PRIMARY2_FLAVOR3, 3);
+        const auto velloran = host.getUnitById(PLAYER_VELLORAN_UNIT_ID);
+        if (velloran && isAccomplished(missionIds::PROTECT_VELLORAN)) {
+            const Tile tile = velloran->getTile();
+            panTo(tile, 2);
+            host.showMarkerAt(tile);
+            say(Text::T_CAMP_L_4_2_SECONDARY2_FLAVOR1, 4);
+            utils.hideAllMarkers();
+        }
+        utils.endCutscene();
+    }
+
+    void onEnemyTankFactoryDestroyed() {
+        host.removeTrigger(BY_NAME(onEnemyTankFactoryDestroyed));
+        host.removeTrigger(BY_NAME(onEnemyTankFactoryCaptured));
+        if (isAccomplished(missionIds::CAPTURE_TANK_FACTORY)) return;
+        failMission(missionIds::CAPTURE_TANK_FACTORY);
+        if (setOffDefeat()) host.runForPlayer(PLAYER_ID, BY_NAME(transitionToFail));
+    }
+
+    // Velloran, who is to live until the factory is taken
+
+    void onPlayerVelloranDestroyed() {
+        host.removeTrigger(BY_NAME(onPlayerVelloranDestroyed));
+        host.removeTrigger(BY_NAME(showAttackedWarning));
+        failMission(missionIds::PROTECT_VELLORAN);
+    }
+
+    void settleVelloransProtection() {
+        if (!isInProgress(missionIds::PROTECT_VELLORAN)) return;
+        host.removeTrigger(BY_NAME(showAttackedWarning));
+        host.removeTrigger(BY_NAME(onPlayerVelloranDestroyed));
+        // Cargo is lost with its carrier, and no event tells of it.
+        if (host.getUnitById(PLAYER_VELLORAN_UNIT_ID)) {
+            accomplishMission(missionIds::PROTECT_VELLORAN);
+        } else {
+            failMission(missionIds::PROTECT_VELLORAN);
+        }
+    }
+
+    // The trucks leave, and the bridges become a goal
+
+    void onPlayerEnterDepotZone() { onPlayerEnterTruckDepartureZone(); }
+
+    void onPlayerEnterTruckDepartureZone() {
+        host.removeTrigger(BY_NAME(onPlayerEnterTruckDepartureZone));
+        host.removeTrigger(BY_NAME(onPlayerEnterDepotZone));
+        truckDepartureCutsceneShown = true;
+        startTrucksLeaveCutscene();
+    }
+
+    void startTrucksLeaveCutscene() {
+        const Tile camera = cameraTile();
+        utils.startCutscene();
+        panTo(northernDepartureZone.centre, 3);
+        liftFog(northernDepartureZone.centre, 2);
+        spawnEnemySupplyTrucksForCutscene();
+        say(Text::T_CAMP_L_4_2_SECONDARY1_FLAVOR1, 3);
+        say(Text::T_CAMP_L_4_2_SECONDARY1_FLAVOR2, 6);
+        restoreFog(northernDepartureZone.centre, 2);
+        panTo(camera, 3);
+        utils.endCutscene();
+
+        utils.disablePlayerInteraction();
+        if (openMission(missionIds::CAPTURE_BRIDGES)) setUpTriggersForBridges();
+        host.wait(2);
+        utils.enablePlayerInteraction();
+    }
+
+    void spawnEnemySupplyTrucksForCutscene() {
+        for (const Units kind : enemySupplyTransporterTrucks) {
+            const Unit truck =
+                kind == Units::X_TRUCK_TRANSPORT
+                    ? host.spawnUnitWithTransporter(AI_ID, kind, Units::X_INFANTRY_MG, trucksStart, noSquad)
+                    : host.spawnUnit(AI_ID, kind, trucksStart, noSquad);
+            host.moveUnitEx(truck.getId(), trucksExit);
+            host.removeUnitEx(truck.getId(), true);
+        }
+    }
+
+    // The bridges. One counts from its capture or full repair until the enemy takes it back, destroyed or
+    // not.
+
+    void setUpTriggersForBridges() {
+        for (const Units kind : bridgeKinds) {
+            host.addOnBridgeRepairTrigger({PLAYER_ID, kind}, BY_NAME(onBridgeRepaired));
+        }
+        for (const Units kind : bridgeKinds) {
+            host.addOnUnitCapturedTrigger({anyPlayer, kind}, BY_NAME(onBridgeCaptured));
+        }
+    }
+
+    void removeTriggersForBridges() {
+        host.removeTrigger(BY_NAME(onBridgeCaptured));
+        host.removeTrigger(BY_NAME(onBridgeRepaired));
+    }
+
+    // Any other bridge has no flag: each of its captures counts, and none of its repairs.
+    Stored<bool>* capturedFlagOf(Unit bridge) {
+        if (bridge.getId() == ENEMY_BRIDGE_NORTH_UNIT_ID) return &northernBridgeIsCaptured;
+        if (bridge.getId() == ENEMY_BRIDGE_SOUTH_UNIT_ID) return &centerBridgeIsCaptured;
+        if (bridge.getId() == ENEMY_BRIDGE_SOUTH_RAIL_UNIT_ID) return &southernBridgeIsCaptured;
+        return nullptr;
+    }
+
+    void onBridgeCaptured(Unit capturer, Unit bridge) {
+        const bool byPlayer = capturer.getPlayerId() == PLAYER_ID;
+        if (Stored<bool>* isCaptured = capturedFlagOf(bridge)) {
+            if (isCaptured->get() == byPlayer) return;
+            *isCaptured = byPlayer;
+        }
+        if (byPlayer) {
+            bridgeCounter.incrementBridgeMissionProgress();
+        } else if (bridgeCounter.count() > 0) {
+            bridgeCounter.decrementBridgeMissionProgress();
+            bridgeCounter.showProgressInPlayersTurn();
+        }
+    }
+
+    void onBridgeRepaired(Unit /*engineer*/, Unit bridge) {
+        Stored<bool>* isCaptured = capturedFlagOf(bridge);
+        if (bridge.getHealth() < bridgeMaxHp || isCaptured == nullptr || isCaptured->get()) return;
+        *isCaptured = true;
+        bridgeCounter.incrementBridgeMissionProgress();
+    }
+
+    // The computer's turn, and the two airfields that feed its plane waves
+
+    void onEnemyTurnStart() {
+        reduceArtilleryAndAAaction();
+        planeWaves.onEnemyTurnStart();
+    }
+
+    // German guns and armed trucks fight from where they stand, whoever owns them.
+    void reduceArtilleryAndAAaction() {
+        for (int id = 0; id <= lastFrozenUnitId; ++id) {
+            const auto unit = host.getUnitById(UnitId{id});
+            if (unit && isBetween(unit->getTemplateId(), Units::X_TRUCK_MG, Units::X_ARTILLERY_MORTAR)) {
+                unit->setActionPoints(0);
+            }
+        }
+    }
+
+    void checkWaypoints(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
+        planeWaves.checkWaypoints(squad, orders);
+    }
+
+    void onEnemySquadDestroyed(SquadId squad) { planeWaves.onEnemySquadDestroyed(squad); }
+
+    void onEnemyAirfieldCaptured(Unit /*capturer*/, Unit airfield) { onEnemyAirfieldDestroyed(airfield); }
+
+    void onEnemyAirfieldDestroyed(Unit airfield) {
+        if (airfield.getId() == ENEMY_AIRFIELD_SOUTH_WEST_UNIT_ID) {
+            enemyAirfieldSouthWestIsCapturedDestroyed = true;
+            planeWaves.stopWesternWaves();
+            accomplishMission(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD);
+        } else if (airfield.getId() == ENEMY_AIRFIELD_SOUTH_EAST_UNIT_ID) {
+            enemyAirfieldSouthEastIsCapturedDestroyed = true;
+            planeWaves.stopEasternWaves();
+        }
+        if (enemyAirfieldSouthWestIsCapturedDestroyed && enemyAirfieldSouthEastIsCapturedDestroyed) {
+            host.removeTrigger(BY_NAME(onEnemyAirfieldCaptured));
+            host.removeTrigger(BY_NAME(onEnemyAirfieldDestroyed));
+            host.removeTrigger(BY_NAME(onEnemySquadDestroyed));
+        }
+    }
+
+    // The headquarters, and the victory
+
+    void onEnemyHqDestroyed() { onEnemyHqCaptured(); }
+
+    void onEnemyHqCaptured() {
+        host.removeTrigger(BY_NAME(onEnemyHqCaptured));
+        host.removeTrigger(BY_NAME(onEnemyHqDestroyed));
+        enemyHqIsCaptured = true;
+        accomplishMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ);
+        checkForVictory();
+    }
+
+    void checkForVictory() {
+        if (areAccomplished({missionIds::ENTER_DROP_ZONE, missionIds::CAPTURE_DESTROY_ENEMY_HQ,
+                             missionIds::CAPTURE_TANK_FACTORY})) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(queueVictoryCutscene));
+        }
+    }
+
+    void queueVictoryCutscene() { play(BY_NAME(startVictoryCutscene)); }
+
+    void playVictory() override {
+        utils.startCutscene();
+        say(Text::T_CAMP_L4_2_VICTORY_FLAVOR1, 3);
+        say(Text::T_CAMP_L4_2_VICTORY_FLAVOR2, 4);
+        say(Text::T_CAMP_L4_2_VICTORY_FLAVOR3, 4);
+        utils.endCutscene();
+    }
+};
+
+}  // namespace
+
+DEFINE_MAP(Map_L4_2)
+
+}  // namespace missions
