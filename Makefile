@@ -33,7 +33,7 @@ fuzz:
 	@cmake --preset fuzz --log-level=WARNING
 	@cmake --build build/fuzz -j $(JOBS) --target scenario_fuzzer
 	@mkdir -p build/fuzz/corpus
-	@cd scenarios/$(MAP) && $(CURDIR)/build/fuzz/tests/scenario_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
+	@cd scenarios/$(MAP) && $(CURDIR)/build/fuzz/tests/scenario_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=20 -print_funcs=0 \
 		-artifact_prefix=$(CURDIR)/build/fuzz/ $(CURDIR)/build/fuzz/corpus $(CURDIR)/scenarios
 
 # A project of its own takes the library in, once with each compiler.

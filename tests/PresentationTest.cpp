@@ -6,7 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// `cursor N 0` queues the Nth presentation; each plays for three seconds.
+/// `cursor N 0` queues the first or second presentation, or with 3 the first as a counter at its goal.
 struct Queueing : TestMap {
     using TestMap::TestMap;
     void startGame() override { host.addOnControllerSelectedTileTrigger(anyTile, BY_NAME(queue)); }
@@ -14,6 +14,7 @@ struct Queueing : TestMap {
         if (which.x == 0) utils.queueTable.clear();
         if (which.x == 1) play(BY_NAME(first));
         if (which.x == 2) play(BY_NAME(second));
+        if (which.x == 3) playCounter(BY_NAME(first), true);
     }
     void first() { present("first"); }
     void second() { present("second"); }
@@ -40,6 +41,12 @@ TEST(CutsceneQueue, ABurstOfOneRequestPlaysOnceAndTheQueueCanBeEmptiedMeanwhile)
                 ElementsAre("first", "second"));
     EXPECT_THAT(play<Queueing>("start\ncursor 1 0 &\ncursor 2 0 &\nadvance 2\ncursor 0 0").console(),
                 ElementsAre("first"));
+}
+
+TEST(CutsceneQueue, ACounterAtItsGoalIsNoRepeatOfAShowingThatBeganEarlier) {
+    EXPECT_EQ(play<Queueing>("start\ncursor 1 0 &\nadvance 2\ncursor 3 0 &\ncursor 3 0").console(),
+              Lines(2, "first"));
+    EXPECT_EQ(play<Queueing>("start\ncursor 1 0 &\ncursor 3 0").console(), Lines(1, "first"));
 }
 
 constexpr MissionId keepBridge{1};

@@ -9,6 +9,8 @@ check() {
     shift 3
     output=$(printf '%b' "$input" | "$playtest" "$@" 2>&1)
     found=$?
+    # The address sanitizer remarks on the fibers.
+    output=$(printf '%s\n' "$output" | grep -v "WARNING: ASan doesn't fully support")
     if [ "$found" -ne "$expected" ] || ! printf '%s' "$output" | tr '\n' ' ' | grep -q -e "$pattern"; then
         printf 'playtest %s: expected status %s and /%s/, found status %s and:\n%s\n' \
             "$*" "$expected" "$pattern" "$found" "$output"
@@ -24,6 +26,7 @@ check 2 '' '' run --no-such-flag -
 check 0 '^Round 0, player 0 .*INTRO_FLAVOR1.*: ACCOMPLISHED .*The end: victory$' '' run scenarios/Map_L1_1/win.play
 check 0 '^0.00 callback onGameStart 0.00 addOrder 1 12 19 -1 1 MOVE$' 'map Map_AI_test\nstart' run --trace -
 check 1 '-:3: expected game victory, found running' 'map MP1_2\nstart\nexpect game victory' run -
+check 2 '-:3: this map cannot be saved' 'map Map_Tutorial1\nstart\nresume' run -
 check 2 'scenarios:1: cannot read' '' run scenarios
 check 2 'missing.play:1: cannot open.*-:2: expected.*winner 0' 'map MP1_2\nexpect input blocked' \
     run missing.play - scenarios/MP1_2/win.play

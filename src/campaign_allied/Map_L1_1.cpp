@@ -279,7 +279,9 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareShoreReachedProgress));
     }
 
-    void prepareShoreReachedProgress() { play(BY_NAME(showShoreReachedProgress)); }
+    void prepareShoreReachedProgress() {
+        playCounter(BY_NAME(showShoreReachedProgress), progressOf(missionIds::reachShore) >= unitsOnBeach);
+    }
 
     void showShoreReachedProgress() {
         // A display that was already waiting when the goal was reached must not bring a third landing.
@@ -340,7 +342,10 @@ private:
         if (isBeachFortification(bunker)) onBeachCannonDestroyed();
     }
 
-    void prepareFortificationsProgress() { play(BY_NAME(showFortificationsProgress)); }
+    void prepareFortificationsProgress() {
+        playCounter(BY_NAME(showFortificationsProgress),
+                    progressOf(missionIds::takeOutFortifications) >= fortificationsToDestroy);
+    }
 
     void showFortificationsProgress() {
         const int takenOut = progressOf(missionIds::takeOutFortifications);
@@ -398,7 +403,10 @@ private:
         openMissionWithPause(missionIds::destroyBunkers);
     }
 
-    void prepareBunkerDestroyedProgress() { play(BY_NAME(showBunkerDestroyedProgress)); }
+    void prepareBunkerDestroyedProgress() {
+        playCounter(BY_NAME(showBunkerDestroyedProgress),
+                    progressOf(missionIds::destroyBunkers) >= bunkersToDestroy);
+    }
 
     void showBunkerDestroyedProgress() {
         if (!isInProgress(missionIds::destroyBunkers)) return;
@@ -457,7 +465,10 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerDestroyedProgress));
     }
 
-    void prepareAttackerDestroyedProgress() { play(BY_NAME(showAttackerDestroyedProgress)); }
+    void prepareAttackerDestroyedProgress() {
+        playCounter(BY_NAME(showAttackerDestroyedProgress),
+                    progressOf(missionIds::pushBackAdvance) >= attackersToKill);
+    }
 
     void showAttackerDestroyedProgress() {
         if (progressOf(missionIds::pushBackAdvance) < attackersToKill) return;

@@ -10,8 +10,10 @@ MissionScript::MissionScript(MapScript& map) : MissionScript(map.context, map.ut
 
 // Cutscenes
 
-void MissionScript::play(Callback<> presentation) {
-    utils.queueTable.push_back(presentation);
+void MissionScript::play(Callback<> presentation) { playCounter(presentation, false); }
+
+void MissionScript::playCounter(Callback<> display, bool isAtGoal) {
+    utils.queueTable.push_back({display, isAtGoal});
     utils.cutsceneQueue();
 }
 
@@ -32,6 +34,8 @@ Tile MissionScript::cameraTile() const {
 void MissionScript::liftFog(Tile tile, int radius) { host.revealFogOfWar(tile, radius, true); }
 
 void MissionScript::restoreFog(Tile tile, int radius) { host.revealFogOfWar(tile, radius, false); }
+
+void MissionScript::markLandmark(Tile tile) { host.showScaledMarkerAt(tile, 1.5, MarkerFlags{true, true}); }
 
 // Objectives
 
@@ -85,6 +89,10 @@ void MissionScript::giveOrders(std::span<const OrderRow> rows) {
 }
 
 // Units
+
+UnitId MissionScript::spawn(PlayerId player, Units kind, Tile tile, SquadId squad) {
+    return host.spawnUnit(player, kind, tile, squad).getId();
+}
 
 void MissionScript::spawnAll(std::span<const SpawnRow> rows) {
     for (const SpawnRow& row : rows) utils.spawnUnitFromTable(row);
@@ -140,6 +148,19 @@ bool MissionScript::isOwnedBy(UnitId id, PlayerId player) const {
 }
 
 // The rest
+
+void MissionScript::watchTiles(std::span<const Tile> tiles, UnitFilter filter, StopUnit stop,
+                               EnterTileCallback callback, TriggerName name) {
+    for (const Tile tile : tiles) host.addOnEnterTileTrigger(tile, filter, stop, callback, name);
+}
+
+void MissionScript::watchTiles(TileArea area, UnitFilter filter, StopUnit stop, EnterTileCallback callback,
+                               TriggerName name) {
+    for (int y = area.from.y; y <= area.to.y; ++y) {
+        for (int x = area.from.x; x <= area.to.x; ++x)
+            host.addOnEnterTileTrigger({x, y}, filter, stop, callback, name);
+    }
+}
 
 void MissionScript::blockAbilities(std::initializer_list<GlobalAbility> abilities) {
     for (const GlobalAbility ability : abilities) host.blockGlobalAbilityButton(ability);

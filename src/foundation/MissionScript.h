@@ -25,6 +25,9 @@ protected:
 
     /// Queues a presentation, and plays the queue. Call it in the human's turn.
     void play(Callback<> presentation);
+    /// `play` for a counter whose display also completes something. The queue drops repeats; with this it
+    /// never drops the one display that would find the goal reached.
+    void playCounter(Callback<> display, bool isAtGoal);
     /// Shows the text for that long, and pauses for a second after it.
     void say(TextKey text, double seconds);
     /// Returns when the camera has arrived.
@@ -34,6 +37,8 @@ protected:
     Tile cameraTile() const;
     void liftFog(Tile tile, int radius);
     void restoreFog(Tile tile, int radius);
+    /// The wide marker that points out a building or a bridge.
+    void markLandmark(Tile tile);
 
     // Objectives. The forms "with pause" block input for two seconds, and always return with it released.
 
@@ -60,6 +65,7 @@ protected:
 
     // Units. Those that take an id do nothing if its unit is gone.
 
+    UnitId spawn(PlayerId player, Units kind, Tile tile, SquadId squad = noSquad);
     void spawnAll(std::span<const SpawnRow> rows);
     /// For the computer.
     void spawnAll(std::span<const SquadSpawnRow> rows);
@@ -80,6 +86,11 @@ protected:
 
     // The rest
 
+    /// An enter-tile trigger on each of the tiles; on those of a rectangle, row by row.
+    void watchTiles(std::span<const Tile> tiles, UnitFilter filter, StopUnit stop, EnterTileCallback callback,
+                    TriggerName name = {});
+    void watchTiles(TileArea area, UnitFilter filter, StopUnit stop, EnterTileCallback callback,
+                    TriggerName name = {});
     void blockAbilities(std::initializer_list<GlobalAbility> abilities);
     /// The player's turn in the round that lies that many after the current one.
     TurnFilter turnIn(int rounds, PlayerId player) const;

@@ -113,4 +113,10 @@ constexpr bool isBetween(std::type_identity_t<Value> value, Value first, Value l
     return first <= value && value <= last;
 }
 
+/// The five planes of either side, the scout balloons among them.
+constexpr bool isPlane(Units kind) {
+    return isBetween(kind, Units::L_PLANE_LIGHT, Units::L_PLANE_SCOUT) ||
+           isBetween(kind, Units::X_PLANE_LIGHT, Units::X_PLANE_SCOUT);
+}
+
 }  // namespace missions

@@ -85,8 +85,15 @@ public:
     /// has been played in this run is dropped, so a burst of events shows its counter once.
     void cutsceneQueue();
 
+    struct QueueEntry {
+        Callback<> presentation;
+        /// A counter that has reached its goal. A showing that began before this was queued cannot have seen
+        /// that, so this is no repeat of it.
+        bool isAtGoal = false;
+    };
+
     /// The presentations that wait to be played. They are not part of a saved game.
-    std::deque<Callback<>> queueTable;
+    std::deque<QueueEntry> queueTable;
 
     // Hex areas and orders (UtilsHexAreas.cpp)
 
@@ -118,6 +125,8 @@ public:
     void killUnit(UnitId attacker, UnitId victim);
     void setIsAttackable(UnitId id, bool attackable);
     void setCanBeCaptured(UnitId id, bool capturable);
+    void setHealth(UnitId id, double health);
+    void setAttacksPerTurn(UnitId id, int attacks);
     void printUnitInfo(Unit unit);
     /// Whether no ground unit of the computer stands next to the building.
     bool checkIfBuildingIsCapturable(UnitId id);
@@ -199,7 +208,7 @@ private:
         Utils& utils;
     };
 
-    std::vector<std::string_view> showedScenes;
+    std::vector<QueueEntry> showedScenes;
     bool cutsceneActive = false;
 
     bool alreadyTriggered = false;

@@ -1,6 +1,19 @@
+#include <algorithm>
+
 #include "foundation/Utils.h"
 
 namespace missions {
+namespace {
+
+/// Whether one of the entries shows all that the wanted one would.
+template <class Entries>
+bool holds(const Entries& entries, const Utils::QueueEntry& wanted) {
+    return std::ranges::any_of(entries, [&wanted](const Utils::QueueEntry& entry) {
+        return entry.presentation.name == wanted.presentation.name && (entry.isAtGoal || !wanted.isAtGoal);
+    });
+}
+
+}  // namespace
 
 void Utils::antiRush() { host.wait(1); }
 
@@ -69,11 +82,12 @@ void Utils::cutsceneQueue() {
 
 void Utils::playFirstInQueue() {
     disablePlayerInteraction();
-    const std::string_view presentation = queueTable.front().name;
-    if (!contains(showedScenes, presentation)) {
+    QueueEntry first = queueTable.front();
+    if (!holds(showedScenes, first)) {
+        first.isAtGoal = holds(queueTable, {first.presentation, true});
         cutsceneActive = true;
-        context.findCallback(presentation)({});
-        showedScenes.push_back(presentation);
+        context.findCallback(first.presentation.name)({});
+        showedScenes.push_back(first);
     }
     // A map may have emptied the queue meanwhile.
     if (!queueTable.empty()) queueTable.pop_front();

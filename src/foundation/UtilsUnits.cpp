@@ -4,14 +4,6 @@
 #include "foundation/Utils.h"
 
 namespace missions {
-namespace {
-
-bool isPlane(Units kind) {
-    return isBetween(kind, Units::L_PLANE_LIGHT, Units::L_PLANE_SCOUT) ||
-           isBetween(kind, Units::X_PLANE_LIGHT, Units::X_PLANE_SCOUT);
-}
-
-}  // namespace
 
 UnitId Utils::spawnUnitFromTable(const SpawnRow& row) {
     return host.spawnUnit(row.player, row.kind, row.tile, row.squad).getId();
@@ -54,6 +46,14 @@ void Utils::setIsAttackable(UnitId id, bool attackable) {
 
 void Utils::setCanBeCaptured(UnitId id, bool capturable) {
     if (const auto unit = host.getUnitById(id)) unit->setCanBeCaptured(capturable);
+}
+
+void Utils::setHealth(UnitId id, double health) {
+    if (const auto unit = host.getUnitById(id)) unit->setHealth(health);
+}
+
+void Utils::setAttacksPerTurn(UnitId id, int attacks) {
+    if (const auto unit = host.getUnitById(id)) unit->setAttacksPerTurn(attacks);
 }
 
 void Utils::printUnitInfo(Unit unit) {

@@ -44,7 +44,7 @@ void Utils::protectBuildingOrUnit(Unit attacked) {
 
 void Utils::prepareProtectIt() {
     alreadyTriggered = false;
-    queueTable.emplace_back(BY_NAME(protectIt));
+    queueTable.push_back({BY_NAME(protectIt)});
     cutsceneQueue();
 }
 

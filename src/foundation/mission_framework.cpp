@@ -61,6 +61,7 @@ void CampaignMission::missionFailed() {
     playing = Ending::defeat;
     utils.disablePlayerInteraction();
     utils.hideDialogue();
+    closeObjectivesInDefeat();
     announceAndEndGame(Text::T_MISSION_FAILED);
 }
 
@@ -72,11 +73,19 @@ void CampaignMission::announceAndEndGame(TextKey outcome) {
 // Warnings
 
 void CampaignMission::showAttackedWarning(const Attack& attack) {
-    utils.attackedWarning(attack, &Utils::protectBuildingOrUnit, setup.templateToProtect);
+    warnOfAttackOn(setup.templateToProtect, attack);
 }
 
 void CampaignMission::stopAttackingHint(const Attack& attack) {
-    utils.attackedWarning(attack, &Utils::stopAttackingBuilding, setup.templateToTake);
+    hintNotToAttack(setup.templateToTake, attack);
+}
+
+void CampaignMission::warnOfAttackOn(Units kind, const Attack& attack) {
+    utils.attackedWarning(attack, &Utils::protectBuildingOrUnit, kind);
+}
+
+void CampaignMission::hintNotToAttack(Units kind, const Attack& attack) {
+    utils.attackedWarning(attack, &Utils::stopAttackingBuilding, kind);
 }
 
 // The computer's idle squads

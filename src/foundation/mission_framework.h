@@ -34,6 +34,8 @@ protected:
     virtual void playVictory() = 0;
     /// Settles the objectives that last until the end, just before the victory is announced.
     virtual void closeObjectives() {}
+    /// The same just before the defeat is announced.
+    virtual void closeObjectivesInDefeat() {}
 
     // Endings. A game has one: whichever is set off first.
 
@@ -57,6 +59,9 @@ protected:
     void showAttackedWarning(const Attack& attack);
     /// For the human's attacks on a building that is to be taken.
     void stopAttackingHint(const Attack& attack);
+    /// The same two, for callbacks of a mission's own that look for a further template.
+    void warnOfAttackOn(Units kind, const Attack& attack);
+    void hintNotToAttack(Units kind, const Attack& attack);
 
     // The computer's idle squads
 
