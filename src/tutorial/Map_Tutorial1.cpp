@@ -159,8 +159,9 @@ private:
 
     void startSecondPlayerTurn() override {
         host.disableEndTurnButton();
-        for (const PlayerUnit unit : {mgInfantry1, atInfantry, tank})
-            setAttacksPerTurn(playerUnitIds[unit], 2);
+        for (const PlayerUnit unit : {mgInfantry1, atInfantry, tank}) {
+            utils.setAttacksPerTurn(playerUnitIds[unit], 2);
+        }
         playAmbush();
         host.displaySubtitle(Text::T_TUTORIAL1_PRIMARY_FLAVOR8);
         offerSelection(playerUnitsFirstMove[tank]);

@@ -198,8 +198,7 @@ private:
     UnitId spawnTheLoadedTruck() {
         std::vector<UnitId> ids;
         for (const Units kind : playerReinforcements) {
-            ids.push_back(
-                host.spawnUnit(PLAYER_ID, kind, playerReinforcementsPos::spawn, tutorialSquad).getId());
+            ids.push_back(spawn(PLAYER_ID, kind, playerReinforcementsPos::spawn, tutorialSquad));
         }
         aaGunIds = {Gun{ids[gun1]}, Gun{ids[gun2]}};
         return ids[truck];
@@ -411,17 +410,17 @@ private:
         advance(enemyMg1);
         host.dismissSubtitle();
         digInAndAttack(enemyMg1, mgInfantry);
-        setHealth(playerUnitIds[mgInfantry], 140);
+        utils.setHealth(playerUnitIds[mgInfantry], 140);
         host.attackUnitEx(mgNestIds[firstNest], enemyAttackerIds[enemyMg1]);
 
         // The enemy's tank runs onto the mine, and never fires.
-        setAttacksPerTurn(enemyAttackerIds[enemyTank], 0);
+        utils.setAttacksPerTurn(enemyAttackerIds[enemyTank], 0);
         advance(enemyTank);
 
         enemyAttackMove(enemyAt1, tank);
         host.attackUnitEx(mgNestIds[builtNest], enemyAttackerIds[enemyAt1]);
         enemyAttackMove(enemyAt2, tank);
-        setAttacksPerTurn(playerUnitIds[tank], 1);
+        utils.setAttacksPerTurn(playerUnitIds[tank], 1);
 
         advance(enemyMg2);
         digInAndAttack(enemyMg2, mgInfantry);
@@ -429,7 +428,7 @@ private:
 
     void playAirRaid() {
         enemyAttackMove(enemyPlane1, tank);
-        setHealth(playerUnitIds[tank], 350);
+        utils.setHealth(playerUnitIds[tank], 350);
         for (const Gun& gun : aaGunIds) host.attackUnitEx(gun.id, enemyAttackerIds[enemyPlane1]);
         enemyAttackMove(enemyPlane2, mgInfantry);
     }
@@ -519,7 +518,7 @@ private:
     void finalAttacks() {
         openStep(BY_NAME(finalAttacks));
         int left = leftToDo();
-        // A nest that is lost cannot take its turn, and must not hold the victory up.
+        // A nest that is lost, or has no attack left, must not hold the victory up.
         if (left == 0 || (left < mgTruckAttack && nestsReadyToFire().empty())) {
             startVictoryCutscene();
             return;
@@ -592,8 +591,8 @@ private:
     std::vector<Unit> nestsReadyToFire() {
         std::vector<Unit> nests;
         for (const UnitId id : mgNestIds) {
-            if (const auto nest = host.getUnitById(id); nest && nest->hasAttacksLeft())
-                nests.push_back(*nest);
+            const auto nest = host.getUnitById(id);
+            if (nest && nest->hasAttacksLeft()) nests.push_back(*nest);
         }
         return nests;
     }

@@ -146,7 +146,7 @@ private:
     }
 
     void bridgeSelection() {
-        host.showScaledMarkerAt(bridgeCentre, 1.5, MarkerFlags{true, true});
+        markLandmark(bridgeCentre);
         for (const Tile tile : bridgeTiles) host.enableAdditionalTile(tile);
         dropMarkerOnUnit(PLAYER_ID, Units::N_BRIDGE_L);
     }

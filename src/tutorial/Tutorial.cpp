@@ -181,14 +181,4 @@ void Tutorial::closeTheLessons() {
     host.dismissSubtitle();
 }
 
-// Setting the stage
-
-void Tutorial::setHealth(UnitId id, double health) {
-    if (const auto unit = host.getUnitById(id)) unit->setHealth(health);
-}
-
-void Tutorial::setAttacksPerTurn(UnitId id, int attacks) {
-    if (const auto unit = host.getUnitById(id)) unit->setAttacksPerTurn(attacks);
-}
-
 }  // namespace missions

@@ -113,10 +113,6 @@ protected:
     /// The squad of every unit that a tutorial spawns, on either side.
     static constexpr SquadId tutorialSquad{0};
 
-    // These do nothing if the unit is gone.
-    void setHealth(UnitId id, double health);
-    void setAttacksPerTurn(UnitId id, int attacks);
-
 private:
     void startGame() final;
     void startIntroCutscene();
