@@ -248,8 +248,8 @@ private:
         orderAshore(botWave1, {21, 7});
         order(botWave1, AiOrder::DEFEND, {23, 8}, 2);
 
-        const Unit plane = host.spawnUnit(AI_ID, Units::L_PLANE_LIGHT, flightDeck, planeWave1);
-        host.moveUnitEx(plane.getId(), {8, 15});
+        const UnitId plane = spawn(AI_ID, Units::L_PLANE_LIGHT, flightDeck, planeWave1);
+        host.moveUnitEx(plane, {8, 15});
         order(planeWave1, AiOrder::MOVE, island, 1);
         order(planeWave1, AiOrder::DEFEND, island, 3);
     }
@@ -372,10 +372,10 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerMissionFailed));
     }
 
-    void prepareBunkerMissionFailed() { play(BY_NAME(startBunkerMissionFailed)); }
+    void prepareBunkerMissionFailed() { playCounter(BY_NAME(startBunkerMissionFailed), isLineBroken()); }
 
     void startBunkerMissionFailed() {
-        if (!isLineBroken()) return;
+        if (!isLineBroken() || isFailed(missionIds::holdLine)) return;
         failMissionWithPause(missionIds::holdLine);
         transitionToFail();
     }

@@ -208,24 +208,16 @@ private:
         utils.endCutscene();
     }
 
-    UnitId spawnEnemy(Units kind, Tile tile, SquadId squad = noSquad) {
-        return host.spawnUnit(AI_ID, kind, tile, squad).getId();
-    }
-
     void takeOffStage(UnitId id) { host.removeUnitEx(id, true); }
-
-    void setHealth(UnitId id, double health) {
-        if (const auto unit = host.getUnitById(id)) unit->setHealth(health);
-    }
 
     void setTheStage() {
         liftFog({34, 21}, 5);
         liftFog(anchorage, 5);
         liftFog({25, 25}, 3);
         liftFog({31, 26}, 2);
-        setHealth(beachMortar, 100);
-        setHealth(villageTransporter, 150);
-        setHealth(airfieldTruck, 300);
+        utils.setHealth(beachMortar, 100);
+        utils.setHealth(villageTransporter, 150);
+        utils.setHealth(airfieldTruck, 300);
     }
 
     struct LandingParty {
@@ -239,7 +231,7 @@ private:
             host.spawnUnitWithTransporter(AI_ID, Units::L_SHIP_LCT, Units::L_INFANTRY_MG, from, noSquad)
                 .getId();
         const UnitId infantry = host.getUnitIdFromTransporterByIndex(craft, 0);
-        setHealth(infantry, 50);
+        utils.setHealth(infantry, 50);
         host.moveUnitEx(craft, to);
         return {craft, infantry};
     }
@@ -258,7 +250,7 @@ private:
 
     void showTheBomber() {
         startPanTo({34, 14}, 1, 1);
-        const UnitId bomber = spawnEnemy(Units::L_PLANE_BOMBER, {31, 7});
+        const UnitId bomber = spawn(AI_ID, Units::L_PLANE_BOMBER, {31, 7});
         host.moveUnitEx(bomber, {35, 14});
         host.attackUnitEx(bomber, beachMortar);
         host.attackUnitEx(beachFlak, bomber);
@@ -270,9 +262,9 @@ private:
     }
 
     void showTheAirDrop() {
-        const UnitId first = spawnEnemy(Units::L_PLANE_TRANSPORT, {29, 12});
-        const UnitId second = spawnEnemy(Units::L_PLANE_TRANSPORT, {29, 11});
-        const UnitId third = spawnEnemy(Units::L_PLANE_TRANSPORT, {28, 13});
+        const UnitId first = spawn(AI_ID, Units::L_PLANE_TRANSPORT, {29, 12});
+        const UnitId second = spawn(AI_ID, Units::L_PLANE_TRANSPORT, {29, 11});
+        const UnitId third = spawn(AI_ID, Units::L_PLANE_TRANSPORT, {28, 13});
         host.moveUnitEx(first, {38, 30}, Wait::no);
         host.wait(0.5);
         host.moveUnitEx(second, {39, 30}, Wait::no);
@@ -284,26 +276,26 @@ private:
     void showTheVillageFalling() {
         constexpr SquadId guards = enemySquadIds::easternVillageGuards;
         host.wait(1);
-        const UnitId mortar = spawnEnemy(Units::L_INFANTRY_MORTAR, {36, 29}, guards);
-        const UnitId gunner = spawnEnemy(Units::L_INFANTRY_MG, {35, 29}, guards);
+        const UnitId mortar = spawn(AI_ID, Units::L_INFANTRY_MORTAR, {36, 29}, guards);
+        const UnitId gunner = spawn(AI_ID, Units::L_INFANTRY_MG, {35, 29}, guards);
         host.moveUnitEx(mortar, {36, 28});
         host.moveUnitEx(gunner, {34, 25});
 
-        const UnitId sniper = spawnEnemy(Units::L_INFANTRY_SNIPER, {35, 29}, guards);
+        const UnitId sniper = spawn(AI_ID, Units::L_INFANTRY_SNIPER, {35, 29}, guards);
         host.moveUnitEx(sniper, {35, 28});
         host.attackUnitEx(sniper, villageGuard);
         host.attackUnitEx(gunner, villageGuard);
 
-        const UnitId antiTank = spawnEnemy(Units::L_INFANTRY_AT, {37, 29}, guards);
+        const UnitId antiTank = spawn(AI_ID, Units::L_INFANTRY_AT, {37, 29}, guards);
         host.moveUnitEx(antiTank, {37, 28});
         host.attackUnitEx(antiTank, villageTransporter);
         host.moveUnitEx(sniper, {35, 25});
         host.moveUnitEx(antiTank, {35, 26});
 
-        const UnitId flamethrower = spawnEnemy(Units::L_INFANTRY_FLAME, {37, 29}, guards);
+        const UnitId flamethrower = spawn(AI_ID, Units::L_INFANTRY_FLAME, {37, 29}, guards);
         host.moveUnitEx(flamethrower, {36, 27});
         host.captureUnitEx(flamethrower, supplyBaseId);
-        spawnEnemy(Units::L_ARTILLERY_AA, {37, 27}, guards);
+        spawn(AI_ID, Units::L_ARTILLERY_AA, {37, 27}, guards);
         order(guards, AiOrder::DEFEND, {35, 27}, 3);
 
         startPanTo({25, 25}, 9);
@@ -314,13 +306,13 @@ private:
     }
 
     UnitId flyTransportPlane(Tile from, Tile to) {
-        const UnitId plane = spawnEnemy(Units::L_PLANE_TRANSPORT, from);
+        const UnitId plane = spawn(AI_ID, Units::L_PLANE_TRANSPORT, from);
         host.moveUnitEx(plane, to);
         return plane;
     }
 
     void showTheBridgeFalling() {
-        const UnitId engineer = spawnEnemy(Units::L_INFANTRY_ENGINEER, {33, 28});
+        const UnitId engineer = spawn(AI_ID, Units::L_INFANTRY_ENGINEER, {33, 28});
         const UnitId first = flyTransportPlane({32, 23}, {29, 29});
         const UnitId second = flyTransportPlane({33, 24}, {30, 29});
         const UnitId third = flyTransportPlane({31, 23}, {29, 28});
@@ -332,7 +324,7 @@ private:
     }
 
     void showTheAirfieldFalling() {
-        const UnitId leader = spawnEnemy(Units::L_INFANTRY_FLAME, {24, 29}, enemySquadIds::attackSquad1);
+        const UnitId leader = spawn(AI_ID, Units::L_INFANTRY_FLAME, {24, 29}, enemySquadIds::attackSquad1);
         stormTheAirfield(leader);
         host.captureUnitEx(leader, airfieldId);
         restoreFog({25, 25}, 3);
@@ -350,37 +342,37 @@ private:
         constexpr SquadId raiders = enemySquadIds::attackSquad1;
         constexpr Tile dropZone{25, 29};
 
-        const UnitId nestCrew = spawnEnemy(Units::L_INFANTRY_MG, dropZone, guards);
+        const UnitId nestCrew = spawn(AI_ID, Units::L_INFANTRY_MG, dropZone, guards);
         host.moveUnitEx(leader, {23, 27});
         host.attackUnitEx(leader, airfieldNest);
         host.moveUnitEx(nestCrew, {24, 27});
         host.loadUnitIntoTransporterEx(airfieldNest, nestCrew);
 
-        const UnitId antiTank = spawnEnemy(Units::L_INFANTRY_AT, dropZone, guards);
+        const UnitId antiTank = spawn(AI_ID, Units::L_INFANTRY_AT, dropZone, guards);
         host.moveUnitEx(antiTank, {24, 27});
 
-        const UnitId sentry = spawnEnemy(Units::L_INFANTRY_MG, dropZone, guards);
+        const UnitId sentry = spawn(AI_ID, Units::L_INFANTRY_MG, dropZone, guards);
         host.attackUnitEx(airfieldNest, airfieldGuard);
         host.moveUnitEx(sentry, {27, 26});
 
-        const UnitId mortar = spawnEnemy(Units::L_INFANTRY_MORTAR, dropZone, guards);
+        const UnitId mortar = spawn(AI_ID, Units::L_INFANTRY_MORTAR, dropZone, guards);
         host.moveUnitEx(mortar, {26, 27});
 
-        const UnitId gunner = spawnEnemy(Units::L_INFANTRY_MG, dropZone, guards);
+        const UnitId gunner = spawn(AI_ID, Units::L_INFANTRY_MG, dropZone, guards);
         host.moveUnitEx(antiTank, {26, 26});
         host.moveUnitEx(gunner, {25, 27});
 
-        const UnitId raidingGunner = spawnEnemy(Units::L_INFANTRY_MG, dropZone, raiders);
+        const UnitId raidingGunner = spawn(AI_ID, Units::L_INFANTRY_MG, dropZone, raiders);
         host.attackUnitEx(gunner, airfieldTruck);
         host.moveUnitEx(raidingGunner, {25, 26});
 
-        const UnitId raidingAntiTank = spawnEnemy(Units::L_INFANTRY_AT, dropZone, raiders);
+        const UnitId raidingAntiTank = spawn(AI_ID, Units::L_INFANTRY_AT, dropZone, raiders);
         host.moveUnitEx(gunner, {26, 24});
         host.attackUnitEx(raidingGunner, airfieldGuard);
         host.moveUnitEx(raidingGunner, {25, 24});
         host.moveUnitEx(raidingAntiTank, {25, 26});
 
-        const UnitId flamethrower = spawnEnemy(Units::L_INFANTRY_FLAME, dropZone, guards);
+        const UnitId flamethrower = spawn(AI_ID, Units::L_INFANTRY_FLAME, dropZone, guards);
         host.moveUnitEx(flamethrower, {22, 26});
         host.attackUnitEx(raidingAntiTank, airfieldTruck);
     }
@@ -389,7 +381,7 @@ private:
     void regroupAtTheAirfield(UnitId leader) {
         using namespace enemySquadIds;
         takeOffStage(leader);
-        spawnEnemy(Units::L_INFANTRY_FLAME, {25, 26}, attackSquad1);
+        spawn(AI_ID, Units::L_INFANTRY_FLAME, {25, 26}, attackSquad1);
         attackAndHold(attackSquad1, {17, 10}, 1, 3);
 
         takeOffStage(airfieldNest);
@@ -476,13 +468,13 @@ private:
 
     void spawnAcPlane() {
         if (!isCarrierAfloat()) return;
-        spawnEnemy(Units::L_PLANE_LIGHT, {33, 4}, enemySquadIds::plane);
+        spawn(AI_ID, Units::L_PLANE_LIGHT, {33, 4}, enemySquadIds::plane);
         giveOrders(acPlaneOrders);
     }
 
     void spawnWesternPlane() {
         const Units kind = drawFrom(westernPlaneKinds);
-        spawnEnemy(kind, drawFrom(westernPlaneTiles), enemySquadIds::westernPlane);
+        spawn(AI_ID, kind, drawFrom(westernPlaneTiles), enemySquadIds::westernPlane);
         giveOrders(westernPlaneOrders);
     }
 
@@ -491,8 +483,6 @@ private:
     void westernPlaneDestroyed() { host.addOnTurnStartTrigger(turnIn(1, AI_ID), BY_NAME(spawnWesternPlane)); }
 
     // The bridgeheads. Planes do not count, but a paratrooper does, anywhere in a bridgehead's column.
-
-    static bool isPlane(Units kind) { return isBetween(kind, Units::X_PLANE_LIGHT, Units::X_PLANE_SCOUT); }
 
     void onUnitCreated(Unit unit) {
         if (unit.getX() == northernBridgehead.x && !bridgeDestroyTrigger) {
@@ -530,7 +520,7 @@ private:
         utils.startCutscene();
         panTo({31, 26}, 1);
         liftFog({32, 26}, 1);
-        const UnitId engineer = spawnEnemy(Units::L_INFANTRY_ENGINEER, {33, 28});
+        const UnitId engineer = spawn(AI_ID, Units::L_INFANTRY_ENGINEER, {33, 28});
         host.moveUnitEx(engineer, {32, 26});
         utils.antiRush();
 
@@ -617,8 +607,9 @@ private:
         startPanTo(anchorage, 5);
         pointOutTheCarrier(Text::T_CAMP_X1_2_PRIMARY2_FLAVOR1);
         startPanTo({23, 25}, 5);
-        if (isNotStarted(missionIds::deploySupplyCrate))
+        if (isNotStarted(missionIds::deploySupplyCrate)) {
             host.displaySubtitle(Text::T_CAMP_X1_2_PRIMARY2_FLAVOR2);
+        }
         host.wait(5);
         restoreFog(anchorage, 2);
         utils.hideDialogue();
@@ -715,21 +706,13 @@ private:
 
     // Warnings that a building is under fire
 
-    void showAttackedWarning1(const Attack& attack) {
-        utils.attackedWarning(attack, &Utils::protectBuildingOrUnit, Units::X_BUILDING_HQ);
-    }
+    void showAttackedWarning1(const Attack& attack) { warnOfAttackOn(Units::X_BUILDING_HQ, attack); }
 
-    void showAttackedWarning2(const Attack& attack) {
-        utils.attackedWarning(attack, &Utils::protectBuildingOrUnit, Units::X_BUILDING_AIRFIELD);
-    }
+    void showAttackedWarning2(const Attack& attack) { warnOfAttackOn(Units::X_BUILDING_AIRFIELD, attack); }
 
-    void stopAttackingHint1(const Attack& attack) {
-        utils.attackedWarning(attack, &Utils::stopAttackingBuilding, Units::X_BUILDING_HQ);
-    }
+    void stopAttackingHint1(const Attack& attack) { hintNotToAttack(Units::X_BUILDING_HQ, attack); }
 
-    void stopAttackingHint2(const Attack& attack) {
-        utils.attackedWarning(attack, &Utils::stopAttackingBuilding, Units::X_BUILDING_AIRFIELD);
-    }
+    void stopAttackingHint2(const Attack& attack) { hintNotToAttack(Units::X_BUILDING_AIRFIELD, attack); }
 };
 
 }  // namespace

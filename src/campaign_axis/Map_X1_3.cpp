@@ -54,8 +54,8 @@ constexpr Tile island{10, 15};
 constexpr Tile anchorage{4, 5};
 constexpr Tile northernBSStation{4, 20}, southernBSStation{13, 5};
 
-// The approach to the island is watched along the row and the column that meet here.
-constexpr Tile approachCorner{19, 25};
+// The approach to the island is watched along a row and a column.
+constexpr TileArea approachLines[] = {{{1, 25}, {18, 25}}, {{19, 1}, {19, 25}}};
 constexpr TileArea islandDropZone{{0, 0}, {25, 19}};
 
 constexpr Tile bridgehead{17, 23};
@@ -128,8 +128,9 @@ private:
         for (const UnitFilter& bunker : islandBunkers) {
             host.addOnUnitDestroyedTrigger(bunker, BY_NAME(islandBunkerDestroyed));
         }
-        for (int x = 1; x < approachCorner.x; ++x) watchApproachAt({x, approachCorner.y});
-        for (int y = 1; y <= approachCorner.y; ++y) watchApproachAt({approachCorner.x, y});
+        for (const TileArea line : approachLines) {
+            watchTiles(line, {PLAYER_ID}, StopUnit::yes, BY_NAME(nearIsland));
+        }
         host.addOnDropUnitTrigger(GlobalAbility::PARATROOPER, PLAYER_ID, BY_NAME(onParatrooperDropped));
 
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
@@ -149,10 +150,6 @@ private:
 
         utils.addOnEnterAreaTrigger(bridgehead, 1, {PLAYER_ID}, StopUnit::yes, BY_NAME(destroyBridge));
         host.addOnUnitCreatedTrigger(PLAYER_ID, anyTemplate, BY_NAME(onUnitCreated));
-    }
-
-    void watchApproachAt(Tile tile) {
-        host.addOnEnterTileTrigger(tile, {PLAYER_ID}, StopUnit::yes, BY_NAME(nearIsland));
     }
 
     void setUpBoard() override {
@@ -445,8 +442,6 @@ private:
 
     // The bridge is blown when the first ground unit comes near it, on foot or by parachute.
 
-    static bool isPlane(Units kind) { return isBetween(kind, Units::X_PLANE_LIGHT, Units::X_PLANE_SCOUT); }
-
     void onUnitCreated(Unit unit) {
         const Tile tile = unit.getTile();
         if (!bridgeDestroyTrigger && (bridgeheadDropZone.contains(tile) || farBankDropZone.contains(tile))) {
@@ -547,7 +542,9 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBSprogressPopup));
     }
 
-    void prepareBSprogressPopup() { play(BY_NAME(BSprogressPopup)); }
+    void prepareBSprogressPopup() {
+        playCounter(BY_NAME(BSprogressPopup), progressOf(missionIds::destroyBS) >= battleshipsToSink);
+    }
 
     void BSprogressPopup() {
         const int sunk = progressOf(missionIds::destroyBS);
