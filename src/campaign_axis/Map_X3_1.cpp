@@ -86,7 +86,12 @@ constexpr SpyRow spyTargetTiles[] = {
 constexpr Units fugitives[] = {Units::L_INFANTRY_SPY, Units::L_SHIP_RUBBERBOAT};
 constexpr Tile offTheJetty{12, 5};
 
+// The player's way out
+
 constexpr Tile exitZone{2, 2};
+
+constexpr Units troopTrucks[] = {Units::X_TRUCK_TRANSPORT, Units::L_TRUCK_TRANSPORT};
+constexpr int truckSlots = 3;
 
 class Map_X3_1 final : public CampaignMission {
 public:
@@ -338,9 +343,13 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareClearPathProgress));
     }
 
-    void prepareClearPathProgress() { play(BY_NAME(startClearPathProgress)); }
+    void prepareClearPathProgress() {
+        playCounter(BY_NAME(startClearPathProgress), progressOf(missionIds::clearPath) >= lastSquadSize);
+    }
 
     void startClearPathProgress() {
+        if (isAccomplished(missionIds::clearPath)) return;
+
         const int destroyed = progressOf(missionIds::clearPath);
         if (destroyed < lastSquadSize) {
             utils.showMissionProgress(destroyed, Text::T_CAMP_X3_1_PRIMARY2_COUNTER);
@@ -385,8 +394,22 @@ private:
     void onUnitBought() { ++playerUnits; }
 
     void onPlayerUnitDestroyed(Unit unit) {
+        const int inGoalBefore = unitsInGoal.size();
+        writeOff(unit);
+        if (contains(troopTrucks, unit.getTemplateId())) writeOffPassengers(unit);
+        if (unitsInGoal.size() < inGoalBefore || lastFewAreInGoal()) checkForVictory();
+    }
+
+    void writeOff(Unit unit) {
         --playerUnits;
-        if (leftCheck(unit.getId()) || lastFewAreInGoal()) checkForVictory();
+        leftCheck(unit.getId());
+    }
+
+    // The game reports the truck alone, and the exit must not wait for those who died in it.
+    void writeOffPassengers(Unit truck) {
+        for (int slot = 0; slot < truckSlots; ++slot) {
+            if (const auto passenger = truck.getLoadedUnitAt(slot)) writeOff(*passenger);
+        }
     }
 
     bool lastFewAreInGoal() const {

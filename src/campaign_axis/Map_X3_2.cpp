@@ -44,6 +44,7 @@ constexpr Tile repairTile{9, 16};  // on the engineer's way to the bridgehead
 constexpr Tile engineerEntry{1, 21};
 constexpr Tile engineerExit{1, 22};
 constexpr Tile fowRevealPos[] = {{12, 19}, {9, 13}, {8, 6}};
+constexpr TileArea radioCornerBorders[] = {{{1, 15}, {5, 15}}, {{5, 16}, {5, 22}}};
 
 constexpr TriggerName riverReveal{"riverReveal"};
 
@@ -154,11 +155,8 @@ private:
     void watchTheRadioCorner() {
         host.addOnDropUnitTrigger(anyAbility, PLAYER_ID, BY_NAME(gaNearRadio), BY_NAME(nearRadio));
         host.addOnSpawnUnitTrigger(GlobalAbility::BLIMB, PLAYER_ID, BY_NAME(gaNearRadio), BY_NAME(nearRadio));
-        for (int x = 1; x <= 5; ++x) {
-            host.addOnEnterTileTrigger({x, 15}, {PLAYER_ID}, StopUnit::yes, BY_NAME(nearRadio));
-        }
-        for (int y = 16; y <= 22; ++y) {
-            host.addOnEnterTileTrigger({5, y}, {PLAYER_ID}, StopUnit::yes, BY_NAME(nearRadio));
+        for (const TileArea border : radioCornerBorders) {
+            watchTiles(border, {PLAYER_ID}, StopUnit::yes, BY_NAME(nearRadio));
         }
     }
 
@@ -367,8 +365,7 @@ private:
     void spawnNewEngineer() {
         // The countdown may have run out while he was on his way, and there is only one attack.
         if (repairRoundCounter >= maxRepairRounds) return;
-        bridgeRepairId = utils.spawnUnitFromTable(
-            {AI_ID, Units::L_INFANTRY_ENGINEER, engineerEntry, enemySquadIds::bridgeRepair});
+        bridgeRepairId = spawn(AI_ID, Units::L_INFANTRY_ENGINEER, engineerEntry, enemySquadIds::bridgeRepair);
         bridgeRepairSquad();
     }
 
@@ -431,9 +428,13 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerProgress));
     }
 
-    void prepareAttackerProgress() { play(BY_NAME(showAttackerProgress)); }
+    void prepareAttackerProgress() {
+        playCounter(BY_NAME(showAttackerProgress), progressOf(missionIds::defOutpost) >= attackersToKill);
+    }
 
     void showAttackerProgress() {
+        if (isAccomplished(missionIds::defOutpost)) return;
+
         const int destroyed = progressOf(missionIds::defOutpost);
         if (destroyed < attackersToKill) {
             utils.showMissionProgress(destroyed, Text::T_CAMP_X3_2_PRIMARY3_COUNTER);
@@ -482,26 +483,18 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRadioTruckProgress));
     }
 
-    // A capture is counted late, perhaps under another truck's counter, and the queue would drop a repeat.
     void prepareRadioTruckProgress() {
-        if (progressOf(missionIds::destroyRadio) < radiosToDestroy) {
-            play(BY_NAME(showRadioTruckProgress));
-        } else {
-            play(BY_NAME(finishTheRadioHunt));
-        }
+        playCounter(BY_NAME(showRadioTruckProgress), progressOf(missionIds::destroyRadio) >= radiosToDestroy);
     }
 
     void showRadioTruckProgress() {
+        if (isAccomplished(missionIds::destroyRadio)) return;
+
         const int silenced = progressOf(missionIds::destroyRadio);
         if (silenced < radiosToDestroy) {
             utils.showMissionProgress(silenced, Text::T_CAMP_X3_2_PRIMARY2_COUNTER);
-        } else {
-            finishTheRadioHunt();
+            return;
         }
-    }
-
-    void finishTheRadioHunt() {
-        if (isAccomplished(missionIds::destroyRadio)) return;
         host.removeTrigger(BY_NAME(onRadioTruckCaptured));
         host.removeTrigger(BY_NAME(onRadioTruckDestroyed));
         accomplishMissionWithPause(missionIds::destroyRadio);

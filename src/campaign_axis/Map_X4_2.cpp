@@ -312,9 +312,9 @@ private:
     }
 
     void onEnemySpyCarSighted(Unit /*discoverer*/, Unit car) {
-        if (!contains(enemySpyCarUnitIds, car.getId()) || getEnemySpyCarStatus(car.getId()) == REVEALED)
-            return;
-        enemySpyCarsRevealed.set(positionOf(car.getId()), REVEALED);
+        const UnitId id = car.getId();
+        if (!contains(enemySpyCarUnitIds, id) || getEnemySpyCarStatus(id) == REVEALED) return;
+        enemySpyCarsRevealed.set(positionOf(id), REVEALED);
         setCutsceneHighlight(car.getTile());
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareSpyCarDiscovoredCutscene));
     }
