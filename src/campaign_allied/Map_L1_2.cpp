@@ -257,7 +257,10 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefenderMissionProgress));
     }
 
-    void prepareDefenderMissionProgress() { play(BY_NAME(showDefenderMissionProgress)); }
+    void prepareDefenderMissionProgress() {
+        playCounter(BY_NAME(showDefenderMissionProgress),
+                    progressOf(missionIds::clearBeach) >= defendersToKill);
+    }
 
     void showDefenderMissionProgress() {
         const int killed = progressOf(missionIds::clearBeach);
@@ -415,8 +418,9 @@ private:
         spawnPlaneWaves = !isAccomplished(missionIds::captureAirfield);
         host.removeTrigger(BY_NAME(spawnPlaneWave));
         utils.spawnUnitFromTable(drawFrom(planeWaveUnits, 0));
-        for (const SquadId squad : waveSquads)
+        for (const SquadId squad : waveSquads) {
             order(squad, AiOrder::ATTACK, noTarget, 3, {FLAG_KILL_ALL_AT_WAY});
+        }
     }
 
     void checkWaypoints(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
@@ -434,7 +438,10 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareSuppliesRecapturedProgress));
     }
 
-    void prepareSuppliesRecapturedProgress() { play(BY_NAME(showSuppliesRecapturedProgress)); }
+    void prepareSuppliesRecapturedProgress() {
+        playCounter(BY_NAME(showSuppliesRecapturedProgress),
+                    progressOf(missionIds::RecaptureSupplies) >= suppliesToRecapture);
+    }
 
     void showSuppliesRecapturedProgress() {
         const int captured = progressOf(missionIds::RecaptureSupplies);

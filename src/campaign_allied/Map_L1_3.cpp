@@ -153,9 +153,7 @@ constexpr Tile AApatrolTiles[] = {{3, 40}, {13, 40}, {20, 32}};
 class Map_L1_3 final : public CampaignMission {
 public:
     explicit Map_L1_3(ScriptManager& game)
-        : CampaignMission(game, {.objectives = missions,
-                                 .templateToProtect = Units::L_SHIP_AC,
-                                 .templateToTake = Units::X_BUILDING_HQ}) {}
+        : CampaignMission(game, {.objectives = missions, .templateToTake = Units::X_BUILDING_HQ}) {}
 
 private:
     Stored<bool> rubberboatTrigger{*this, "rubberboatTrigger", false};
@@ -181,9 +179,9 @@ private:
         host.addOnUnitDestroyedTrigger({AI_ID, hq, enemyOutpostId}, BY_NAME(onEnemyOutpostCaptured));
 
         host.addOnUnitUnloadedTrigger({PLAYER_ID}, BY_NAME(onUnitunloaded));
-        watchZone(leftTiles, StopUnit::no, BY_NAME(onLeftLineCrossed));
-        watchZone(bridgeTiles, StopUnit::no, BY_NAME(onEnterBridge));
-        watchZone(rubberboatTiles, StopUnit::yes, BY_NAME(playRubberboatCutscene));
+        watchTiles(leftTiles, {PLAYER_ID}, StopUnit::no, BY_NAME(onLeftLineCrossed));
+        watchTiles(bridgeTiles, {PLAYER_ID}, StopUnit::no, BY_NAME(onEnterBridge));
+        watchTiles(rubberboatTiles, {PLAYER_ID}, StopUnit::yes, BY_NAME(playRubberboatCutscene));
         host.addOnUnitCreatedTrigger(PLAYER_ID, anyTemplate, BY_NAME(onUnitCreated));
 
         for (const Units kind : emplacements) {
@@ -204,10 +202,6 @@ private:
         host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onRiverBunkerCleared));
     }
 
-    void watchZone(std::span<const Tile> zone, StopUnit stop, EnterTileCallback event) {
-        for (const Tile tile : zone) host.addOnEnterTileTrigger(tile, {PLAYER_ID}, stop, event);
-    }
-
     void setUpBoard() override {
         giveOrders(openingOrders);
         host.gainGold(PLAYER_ID, 1200);
@@ -215,7 +209,7 @@ private:
         blockAbilities({GlobalAbility::BLIMB, GlobalAbility::PARATROOPER, GlobalAbility::RADAR,
                         GlobalAbility::SUPPLY_CRATE});
         spawnAllAboard(Units::L_SHIP_LCT, PLAYER_ID, noSquad, firstLanding);
-        host.spawnUnit(PLAYER_ID, Units::L_PLANE_LIGHT, {20, 1}, noSquad);
+        spawn(PLAYER_ID, Units::L_PLANE_LIGHT, {20, 1});
         fortifyAll(dugInUnits);
         setBalloonTurns();
     }
@@ -328,8 +322,9 @@ private:
         const Tile tile = unit.getTile();
         const Units kind = unit.getTemplateId();
         if (contains(leftTiles, tile) && !leftLineTrigger) onLeftLineCrossed(tile, PLAYER_ID, kind);
-        if (contains(rubberboatTiles, tile) && !rubberboatTrigger)
+        if (contains(rubberboatTiles, tile) && !rubberboatTrigger) {
             playRubberboatCutscene(tile, PLAYER_ID, kind);
+        }
         if (contains(bridgeTiles, tile) && !bridgeTrigger) onEnterBridge(tile, PLAYER_ID, kind);
     }
 
@@ -433,7 +428,10 @@ private:
 
     void onRiverBunkerCleared(Unit /*flamethrower*/, Unit bunker) { onRiverBunkerDestroyed(bunker); }
 
-    void prepareRiverBunkerProgress() { play(BY_NAME(showRiverBunkerProgress)); }
+    void prepareRiverBunkerProgress() {
+        playCounter(BY_NAME(showRiverBunkerProgress),
+                    progressOf(missionIds::destroyEmplacements) >= riverBunkersToDestroy);
+    }
 
     void showRiverBunkerProgress() {
         const int takenOut = progressOf(missionIds::destroyEmplacements);
@@ -504,7 +502,9 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAAmissionProgress));
     }
 
-    void prepareAAmissionProgress() { play(BY_NAME(showAAmissionProgress)); }
+    void prepareAAmissionProgress() {
+        playCounter(BY_NAME(showAAmissionProgress), progressOf(missionIds::destroyAntiAirs) >= AAsToDestroy);
+    }
 
     void showAAmissionProgress() {
         const int destroyed = progressOf(missionIds::destroyAntiAirs);
@@ -552,7 +552,7 @@ private:
         utils.endCutscene();
     }
 
-    void showAttackedWarningAC(const Attack& attack) { showAttackedWarning(attack); }
+    void showAttackedWarningAC(const Attack& attack) { warnOfAttackOn(Units::L_SHIP_AC, attack); }
 
     void checkForEnd() { failIfNoUnitsLeft({Units::N_MINE_LAND, Units::L_PLANE_SCOUT}); }
 };

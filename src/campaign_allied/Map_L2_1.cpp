@@ -41,7 +41,8 @@ constexpr UnitId bridgeDefenseIds[] = {{14}, {15}, {16}, {17}, {18}, {19}, {20}}
 
 constexpr Tile nearBank{9, 8}, farBank{13, 8}, engineerHideout{15, 10};
 constexpr TileArea aroundTheNearBank{{8, 7}, {10, 9}};
-constexpr int ambushRow = 11, ambushLastColumn = 9;
+constexpr TileArea ambushLine{{1, 11}, {9, 11}};
+constexpr TileArea ambushDropZone{{0, 0}, {9, 11}};
 
 // The engineers of both sides belong to it.
 constexpr SquadId engineerSquad{0};
@@ -100,6 +101,7 @@ private:
     Stored<int> numberOfWavesSpawned{*this, "numberOfWavesSpawned", 0};
     Stored<bool> ambushTrigger{*this, "ambushTrigger", false};
     Stored<bool> nearBridgeTrigger{*this, "nearBridgeTrigger", false};
+    Stored<bool> engineersCalled{*this, "engineersCalled", false};
 
     // Start-up
 
@@ -116,10 +118,7 @@ private:
         host.addOnUnitSightedTrigger({AI_ID}, true, BY_NAME(onEnemySighted));
         host.addOnUnitHasAttackedTrigger({anyPlayer}, BY_NAME(onEnemyHasAttacked));
         host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
-        for (int column = 1; column <= ambushLastColumn; ++column) {
-            host.addOnEnterTileTrigger({column, ambushRow}, {PLAYER_ID}, StopUnit::no,
-                                       BY_NAME(enemyAmbushTriggered));
-        }
+        watchTiles(ambushLine, {PLAYER_ID}, StopUnit::no, BY_NAME(enemyAmbushTriggered));
 
         host.addOnBridgeRepairTrigger({anyPlayer}, BY_NAME(onBridgeRepaired));
         for (const UnitId tank : heavyTanks) {
@@ -198,7 +197,7 @@ private:
         const Tile tile = unit.getTile();
         if (aroundTheNearBank.contains(tile)) {
             if (!nearBridgeTrigger) startReachedBridgeCutscene(tile, PLAYER_ID, unit.getTemplateId());
-        } else if (tile.x <= ambushLastColumn && tile.y <= ambushRow && !ambushTrigger) {
+        } else if (ambushDropZone.contains(tile) && !ambushTrigger) {
             enemyAmbushTriggered(tile, PLAYER_ID, unit.getTemplateId());
         }
     }
@@ -288,7 +287,10 @@ private:
         openMissionWithPause(missionIds::destroyDefenders);
     }
 
-    void prepareDestroyDefenderseProgress() { play(BY_NAME(showDestroyDefendersProgress)); }
+    void prepareDestroyDefenderseProgress() {
+        playCounter(BY_NAME(showDestroyDefendersProgress),
+                    progressOf(missionIds::destroyDefenders) >= defendersToDestroy);
+    }
 
     void showDestroyDefendersProgress() {
         const int destroyed = progressOf(missionIds::destroyDefenders);
@@ -318,15 +320,14 @@ private:
         host.removeTrigger(BY_NAME(startReachedBridgeCutscene));
         nearBridgeTrigger = true;
 
-        const Unit engineer =
-            host.spawnUnit(AI_ID, Units::X_INFANTRY_ENGINEER, engineerHideout, engineerSquad);
+        const UnitId engineer = spawn(AI_ID, Units::X_INFANTRY_ENGINEER, engineerHideout, engineerSquad);
         accomplishMissionWithPause(missionIds::reachBridge);
         utils.startCutscene();
-        blowTheBridge(engineer.getId());
+        blowTheBridge(engineer);
         panTo(reached, 2);
         utils.antiRush();
         utils.hideDialogue();
-        host.removeUnitEx(engineer.getId(), false);
+        host.removeUnitEx(engineer, false);
 
         if (isAccomplished(missionIds::destroyDefenders)) {
             repairBridgeCutsceneContent();
@@ -351,8 +352,15 @@ private:
 
     // The repair, under waves of attackers
 
-    // Ends the cutscene of whichever came second: the blast or the last defender's fall.
+    // Ends the cutscene of whichever came second: the blast or the last defender's fall. If the two overlap,
+    // both get here, and the engineers come with the first.
     void repairBridgeCutsceneContent() {
+        if (engineersCalled) {
+            utils.endCutscene();
+            return;
+        }
+        engineersCalled = true;
+
         host.displaySubtitle(Text::T_CAMP_L2_1_PRIMARY3_FLAVOR3);
         panTo({5, 20}, 5);
         host.displaySubtitle(Text::T_CAMP_L2_1_PRIMARY3_FLAVOR4);
@@ -392,15 +400,17 @@ private:
 
     // The guns across the river open up in the round after the first repair step.
 
-    // The steps of one turn each ask for the guns; the queue plays their cutscene once.
     void artyAttack() { host.runForPlayer(PLAYER_ID, BY_NAME(prepareCrossRiverCutscene)); }
 
     void prepareCrossRiverCutscene() { play(BY_NAME(startCrossRiverCutscene)); }
 
     void startCrossRiverCutscene() {
+        // Every repair step asks for the guns until they have been shown; they come once.
+        if (!isNotStarted(missionIds::destroyArty)) return;
+
         const auto target = host.getUnitAt(nearBank);
-        const UnitId guns[] = {spawnGun(artyPos[0], enemySquadIds::arty1),
-                               spawnGun(artyPos[1], enemySquadIds::arty2)};
+        const UnitId guns[] = {spawn(AI_ID, Units::X_ARTILLERY_EXTRARANGE, artyPos[0], enemySquadIds::arty1),
+                               spawn(AI_ID, Units::X_ARTILLERY_EXTRARANGE, artyPos[1], enemySquadIds::arty2)};
 
         utils.startCutscene();
         startPanTo(nearBank, 3);
@@ -412,10 +422,6 @@ private:
         utils.disablePlayerInteraction();
         startTheArtilleryDuel();
         utils.enablePlayerInteraction();
-    }
-
-    UnitId spawnGun(Tile tile, SquadId squad) {
-        return host.spawnUnit(AI_ID, Units::X_ARTILLERY_EXTRARANGE, tile, squad).getId();
     }
 
     void fireSalvo(std::span<const UnitId> guns, UnitId target) {
@@ -459,7 +465,9 @@ private:
         accomplishMissionWithPause(missionIds::useRadar);
     }
 
-    void prepareDestroyArtyProgress() { play(BY_NAME(showDestroyArtyProgress)); }
+    void prepareDestroyArtyProgress() {
+        playCounter(BY_NAME(showDestroyArtyProgress), progressOf(missionIds::destroyArty) >= artyToDestroy);
+    }
 
     void showDestroyArtyProgress() {
         const int destroyed = progressOf(missionIds::destroyArty);
@@ -490,7 +498,10 @@ private:
         openMissionWithPause(missionIds::destroyEnemy);
     }
 
-    void prepareDestroyEnemyProgress() { play(BY_NAME(showDestroyEnemyProgress)); }
+    void prepareDestroyEnemyProgress() {
+        playCounter(BY_NAME(showDestroyEnemyProgress),
+                    progressOf(missionIds::destroyEnemy) >= enemiesToDestroy);
+    }
 
     void showDestroyEnemyProgress() {
         const int destroyed = progressOf(missionIds::destroyEnemy);
@@ -508,9 +519,18 @@ private:
         say(Text::T_CAMP_L2_1_VICTORY_FLAVOR2, 4);
         say(Text::T_CAMP_L2_1_VICTORY_FLAVOR3, 3);
         utils.endCutscene();
+        settleTheHeavyTanks();
     }
 
-    void closeObjectives() override { utils.missionCheckerAccomplish(missionIds::keepTanks); }
+    // The news of a lost tank may still be waiting in the queue, behind the victory.
+    void settleTheHeavyTanks() {
+        if (std::ranges::all_of(heavyTanks,
+                                [this](UnitId tank) { return host.getUnitById(tank).has_value(); })) {
+            utils.missionCheckerAccomplish(missionIds::keepTanks);
+        } else if (isInProgress(missionIds::keepTanks)) {
+            failMission(missionIds::keepTanks);
+        }
+    }
 };
 
 }  // namespace
