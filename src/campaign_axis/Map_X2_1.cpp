@@ -169,6 +169,8 @@ constexpr Patrol reconnaissancePatrolFour{
               {Units::L_TANK_MEDIUM, {1, 6}}},
 };
 
+constexpr TileArea planeWaveLine{{25, 1}, {25, 18}};
+
 constexpr ShortSpawnRow planeWaveOne[] = {{Units::L_PLANE_LIGHT, {1, 4}}, {Units::L_PLANE_LIGHT, {1, 2}}};
 constexpr ShortSpawnRow planeWaveTwo[] = {{Units::L_PLANE_LIGHT, {1, 14}}, {Units::L_PLANE_HEAVY, {1, 12}}};
 constexpr ShortSpawnRow planeWaveThree[] = {{Units::L_PLANE_LIGHT, {1, 14}}, {Units::L_PLANE_LIGHT, {1, 12}}};
@@ -242,9 +244,7 @@ private:
 
         host.addOnTurnStartTrigger({.player = AI_ID, .round = 2}, BY_NAME(preparePlaneWaveStart));
         host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyPlaneDestroyed));
-        for (int y = 1; y <= 18; ++y) {
-            host.addOnEnterTileTrigger({25, y}, {PLAYER_ID}, StopUnit::no, BY_NAME(onPlaneWaveStart));
-        }
+        watchTiles(planeWaveLine, {PLAYER_ID}, StopUnit::no, BY_NAME(onPlaneWaveStart));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypointsPatrolAA));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkPlaneWaypoints));
     }
@@ -253,13 +253,15 @@ private:
         host.gainGold(PLAYER_ID, 1500);
         spawnEnemyScoutPlanes();
         setAirfieldSupplies();
-        for (const auto& [kind, tile] : stragglers)
+        for (const auto& [kind, tile] : stragglers) {
             host.spawnUnit(PLAYER_ID, kind, tile, noSquad).setHealth(1);
+        }
     }
 
     void spawnEnemyScoutPlanes() {
-        for (const auto& [kind, tile, squad] : enemyScoutPlanes)
+        for (const auto& [kind, tile, squad] : enemyScoutPlanes) {
             keepAloft(host.spawnUnit(AI_ID, kind, tile, squad));
+        }
     }
 
     void setAirfieldSupplies() {
@@ -312,10 +314,8 @@ private:
     }
 
     UnitId spawnAttacker(Units kind, SquadId squad = enemySquadIds::airfieldDefenders) {
-        return host.spawnUnit(AI_ID, kind, {1, 16}, squad).getId();
+        return spawn(AI_ID, kind, {1, 16}, squad);
     }
-
-    UnitId spawnOwn(Units kind, Tile tile) { return host.spawnUnit(PLAYER_ID, kind, tile, noSquad).getId(); }
 
     void stormTheEasternAirfield() {
         const UnitId flamethrower = spawnAttacker(Units::L_INFANTRY_FLAME);
@@ -350,7 +350,7 @@ private:
     }
 
     UnitId spawnTruckAndPause(Units kind, Tile tile) {
-        const UnitId truck = spawnOwn(kind, tile);
+        const UnitId truck = spawn(PLAYER_ID, kind, tile);
         host.wait(0.5);
         return truck;
     }
@@ -362,7 +362,7 @@ private:
         host.moveUnitEx(second, {33, 9});
         host.moveUnitEx(first, {34, 8});
         host.moveUnitEx(third, {34, 9});
-        host.moveUnitEx(spawnOwn(Units::X_TRUCK_SUPPLY, {35, 9}), {35, 10});
+        host.moveUnitEx(spawn(PLAYER_ID, Units::X_TRUCK_SUPPLY, {35, 9}), {35, 10});
         spawnTruckAndPause(Units::X_TRUCK_AA, {36, 10});
         spawnTruckAndPause(Units::X_TRUCK_MG, {36, 8});
         spawnTruckAndPause(Units::X_TRUCK_TRANSPORT, {35, 9});
@@ -370,16 +370,16 @@ private:
 
     void bringUpTheEscort() {
         constexpr Tile gate{34, 5};
-        host.moveUnitEx(spawnOwn(Units::X_INFANTRY_MG, gate), {33, 7});
-        host.moveUnitEx(spawnOwn(Units::X_INFANTRY_AT, gate), {33, 6});
-        host.moveUnitEx(spawnOwn(Units::X_TANK_MEDIUM, gate), {33, 5});
-        spawnOwn(Units::X_INFANTRY_MG, gate);
+        host.moveUnitEx(spawn(PLAYER_ID, Units::X_INFANTRY_MG, gate), {33, 7});
+        host.moveUnitEx(spawn(PLAYER_ID, Units::X_INFANTRY_AT, gate), {33, 6});
+        host.moveUnitEx(spawn(PLAYER_ID, Units::X_TANK_MEDIUM, gate), {33, 5});
+        spawn(PLAYER_ID, Units::X_INFANTRY_MG, gate);
     }
 
     void postTheDefenders() {
         for (const Defender& row : defenders) {
-            const Unit unit = host.spawnUnit(AI_ID, row.kind, row.tile, row.squad);
-            if (row.isFortified) host.fortifyUnit(unit.getId(), true);
+            const UnitId id = spawn(AI_ID, row.kind, row.tile, row.squad);
+            if (row.isFortified) host.fortifyUnit(id, true);
         }
         giveOrders(defendersOrders);
     }
@@ -395,11 +395,11 @@ private:
 
     void onInitAirfieldInstantSupplied(Unit airfield) {
         if (!contains(emptyAirfields, airfield.getId()) || airfield.getSupplyLoad() < 1) return;
+        host.removeTrigger(BY_NAME(onInitAirfieldSupplied));
+        host.removeTrigger(BY_NAME(onInitAirfieldInstantSupplied));
         utils.disablePlayerInteraction();
         say(Text::T_CAMP_X2_1_PRIMARY1_FLAVOR1, 7);
         utils.enablePlayerInteraction();
-        host.removeTrigger(BY_NAME(onInitAirfieldSupplied));
-        host.removeTrigger(BY_NAME(onInitAirfieldInstantSupplied));
     }
 
     void onAirfieldSupplied(Unit /*supplier*/, Unit airfield) { onAirfieldInstantSupplied(airfield); }
@@ -408,22 +408,20 @@ private:
         if (airfield.getSupplyLoad() < AIRFIELD_CARGO * 0.5) return;
 
         if (airfield.getId() == airfieldWest.id && !airfieldWestIsActive) {
-            putIntoService(airfieldWest);
-            airfieldWestIsActive = true;
+            putIntoService(airfieldWest, airfieldWestIsActive);
         } else if (airfield.getId() == airfieldNorth.id && !airfieldNorthIsActive) {
-            putIntoService(airfieldNorth);
-            airfieldNorthIsActive = true;
+            putIntoService(airfieldNorth, airfieldNorthIsActive);
             enableMoveOrderForEnemyReconnaissanceSquad(reconnaissancePatrolOne);
             roundOfNorthernReconnaissanceInitSpawn = host.getCurrentRound();
         } else if (airfield.getId() == airfieldSouth.id && !airfieldSouthIsActive) {
-            putIntoService(airfieldSouth);
-            airfieldSouthIsActive = true;
+            putIntoService(airfieldSouth, airfieldSouthIsActive);
             enableMoveOrderForEnemyReconnaissanceSquad(reconnaissancePatrolThree);
             roundOfSouthernReconnaissanceInitSpawn = host.getCurrentRound();
         }
     }
 
-    void putIntoService(const Airfield& airfield) {
+    void putIntoService(const Airfield& airfield, Stored<bool>& isActive) {
+        isActive = true;  // first, for another delivery may arrive while the counter is on screen
         enablePlaneUnitsToAirfield(airfield.id);
         spawnPlayerAirfieldUnit(airfield);
         updateAirfieldMissionProgress();
@@ -435,7 +433,8 @@ private:
     }
 
     void spawnPlayerAirfieldUnit(const Airfield& airfield) {
-        spawnOwn(airfield.reward, host.getUnitAt(airfield.tile) ? airfield.alternativeTile : airfield.tile);
+        const Tile tile = host.getUnitAt(airfield.tile) ? airfield.alternativeTile : airfield.tile;
+        spawn(PLAYER_ID, airfield.reward, tile);
     }
 
     void updateAirfieldMissionProgress() {
@@ -474,8 +473,10 @@ private:
     // With no departure to count from, the interval runs from `noRound` and ends in round 4.
     void sendSecondPatrolIfDue(const Patrol& patrol, Stored<bool>& sideIsActive, Stored<int>& firstSetOffIn) {
         if (sideIsActive && firstSetOffIn == noRound) return;
-        if (host.getCurrentRound() < firstSetOffIn + MAX_NUMBER_OF_ROUNDS_BETWEEN_ENEMY_RECONNAISSANCE_SPAWN)
+        if (host.getCurrentRound() <
+            firstSetOffIn + MAX_NUMBER_OF_ROUNDS_BETWEEN_ENEMY_RECONNAISSANCE_SPAWN) {
             return;
+        }
         spawnEnemyReconnaissanceSquad(patrol);
         enableMoveOrderForEnemyReconnaissanceSquad(patrol);
         sideIsActive = true;
@@ -618,8 +619,9 @@ private:
 
     void checkForVictory() {
         if (isDecided() ||
-            !areAccomplished({missionIds::DESTROY_ENEMY_PATROLS, missionIds::RESUPPLY_AIRFIELDS}))
+            !areAccomplished({missionIds::DESTROY_ENEMY_PATROLS, missionIds::RESUPPLY_AIRFIELDS})) {
             return;
+        }
         host.wait(2);
         if (isDecided()) return;  // a building may have fallen meanwhile
         utils.missionCheckerAccomplish(missionIds::PROTECT_OWN_BUILDINGS);

@@ -267,11 +267,11 @@ private:
         say(Text::T_CAMP_X_2_2_INTRO_FLAVOR5, 5);
 
         panTo({13, 24}, 2);
-        host.spawnUnit(PLAYER_ID, Units::X_INFANTRY_FLAME, {11, 25}, noSquad);
-        host.spawnUnit(PLAYER_ID, Units::X_INFANTRY_MG, {13, 25}, noSquad);
+        spawn(PLAYER_ID, Units::X_INFANTRY_FLAME, {11, 25});
+        spawn(PLAYER_ID, Units::X_INFANTRY_MG, {13, 25});
         restoreFog({9, 4}, 2);
         restoreFog(railBridgeTile, 3);
-        if (const auto bridge = host.getUnitById(playerRailroadBridge)) bridge->setHealth(600);
+        utils.setHealth(playerRailroadBridge, 600);
         utils.endCutscene();
         host.wait(1);
         giveOrders(startUnitsOrders);
@@ -288,7 +288,7 @@ private:
     }
 
     UnitId marchIn(Units kind, SquadId squad, Tile from, Tile to) {
-        const UnitId id = host.spawnUnit(AI_ID, kind, from, squad).getId();
+        const UnitId id = spawn(AI_ID, kind, from, squad);
         host.moveUnitEx(id, to);
         return id;
     }
@@ -302,8 +302,9 @@ private:
         host.wait(1);
         const UnitId heavyTank = marchIn(Units::L_TANK_HEAVY, spearhead, {20, 9}, {20, 14});
         host.wait(1);
-        if (const auto survivor = host.getUnitAt(ownPosition))
+        if (const auto survivor = host.getUnitAt(ownPosition)) {
             host.attackUnitEx(heavyTank, survivor->getId());
+        }
 
         host.fortifyUnit(marchIn(Units::L_TANK_DESTROYER, garrison, {20, 10}, {19, 15}), true);
         const UnitId sniper = marchIn(Units::L_INFANTRY_SNIPER, garrison, {19, 10}, {19, 13});
@@ -386,8 +387,9 @@ private:
         print("RND1: ", drawn);
         const RandomSquad& next = randomSquads[drawn - 1];
         spawnAll(AI_ID, next.squad, next.units);
-        for (const RandomSquad& row : randomSquads)
+        for (const RandomSquad& row : randomSquads) {
             order(row.squad, AiOrder::ATTACK, row.target, 3, {FLAG_CAPTURE});
+        }
     }
 
     void onParatrooperDestroyed(Unit unit) {
@@ -466,9 +468,14 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtilleryDestroyedProgress));
     }
 
-    void prepareArtilleryDestroyedProgress() { play(BY_NAME(showArtilleryDestroyedProgress)); }
+    void prepareArtilleryDestroyedProgress() {
+        playCounter(BY_NAME(showArtilleryDestroyedProgress),
+                    progressOf(missionIds::destroyArtillery) >= artilleriesToDestroy);
+    }
 
     void showArtilleryDestroyedProgress() {
+        if (isAccomplished(missionIds::destroyArtillery)) return;
+
         const int destroyed = progressOf(missionIds::destroyArtillery);
         if (destroyed < artilleriesToDestroy) {
             utils.showMissionProgressTwoVar(destroyed, artilleriesToDestroy,
@@ -521,9 +528,14 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareSupplierMissionProgress));
     }
 
-    void prepareSupplierMissionProgress() { play(BY_NAME(showSupplierMissionProgress)); }
+    void prepareSupplierMissionProgress() {
+        playCounter(BY_NAME(showSupplierMissionProgress),
+                    progressOf(missionIds::destroySuppliers) >= supplyUnitsToDestroy);
+    }
 
     void showSupplierMissionProgress() {
+        if (isAccomplished(missionIds::destroySuppliers)) return;
+
         const int destroyed = progressOf(missionIds::destroySuppliers);
         if (destroyed < supplyUnitsToDestroy) {
             utils.showMissionProgressTwoVar(destroyed, supplyUnitsToDestroy,
@@ -549,8 +561,9 @@ private:
         const int drawn = host.random(0, std::ssize(planeWaves) - 1);
         print("RND2: ", drawn);
         spawnAll(AI_ID, planeWaves[drawn].squad, planeWaves[drawn].planes);
-        for (const PlaneWave& wave : planeWaves)
+        for (const PlaneWave& wave : planeWaves) {
             order(wave.squad, AiOrder::ATTACK, wave.target, 3, {FLAG_KILL_ALL_AT_WAY});
+        }
     }
 
     void waveSquadPlaneDestroyed() {

@@ -178,24 +178,14 @@ private:
         host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyUnitDestroyed));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::X_BUILDING_AIRFIELD, airfieldSouth},
                                        BY_NAME(onAirfieldDestroyed));
-        watchTheRiver();
+        watchTiles(riverBankTiles, {AI_ID}, StopUnit::no, BY_NAME(onRiverBankEntered));
+        watchTiles(approachArea, {AI_ID}, StopUnit::no, BY_NAME(onUnitsApproachRiverBank));
 
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::X_BUILDING_HQ}, BY_NAME(showAttackedWarning));
         host.addOnUnitHasAttackedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(stopAttackingHint));
         host.addOnUnitCapturedTrigger({anyPlayer, Units::N_BRIDGE_L}, BY_NAME(transitionToFail));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::X_BUILDING_HQ}, BY_NAME(transitionToFail));
         host.addOnUnitDestroyedTrigger({anyPlayer, Units::N_BRIDGE_L}, BY_NAME(transitionToFail));
-    }
-
-    void watchTheRiver() {
-        for (const Tile tile : riverBankTiles) {
-            host.addOnEnterTileTrigger(tile, {AI_ID}, StopUnit::no, BY_NAME(onRiverBankEntered));
-        }
-        for (int y = approachArea.from.y; y <= approachArea.to.y; ++y) {
-            for (int x = approachArea.from.x; x <= approachArea.to.x; ++x) {
-                host.addOnEnterTileTrigger({x, y}, {AI_ID}, StopUnit::no, BY_NAME(onUnitsApproachRiverBank));
-            }
-        }
     }
 
     void setUpBoard() override {
@@ -206,8 +196,8 @@ private:
     // Intro
 
     void playIntro() override {
-        const UnitId sentry = host.spawnUnit(PLAYER_ID, Units::X_INFANTRY_MG, {5, 2}, noSquad).getId();
-        const UnitId truck = host.spawnUnit(PLAYER_ID, Units::X_TRUCK_TRANSPORT, {4, 3}, noSquad).getId();
+        const UnitId sentry = spawn(PLAYER_ID, Units::X_INFANTRY_MG, {5, 2});
+        const UnitId truck = spawn(PLAYER_ID, Units::X_TRUCK_TRANSPORT, {4, 3});
         utils.startCutscene();
         showTheAirborneLandings();
 
@@ -254,14 +244,10 @@ private:
         host.wait(3);
     }
 
-    UnitId spawnEnemy(Units kind, Tile tile, SquadId squad) {
-        return host.spawnUnit(AI_ID, kind, tile, squad).getId();
-    }
-
     void overrunTheAirfield(UnitId sentry, UnitId truck) {
-        const UnitId tank = spawnEnemy(Units::L_TANK_LIGHT, {1, 1}, enemySquadIds::startUnits);
-        const UnitId gunner = spawnEnemy(Units::L_INFANTRY_MG, {1, 2}, enemySquadIds::startUnits);
-        const UnitId mortar = spawnEnemy(Units::L_INFANTRY_MORTAR, {2, 1}, enemySquadIds::startUnits);
+        const UnitId tank = spawn(AI_ID, Units::L_TANK_LIGHT, {1, 1}, enemySquadIds::startUnits);
+        const UnitId gunner = spawn(AI_ID, Units::L_INFANTRY_MG, {1, 2}, enemySquadIds::startUnits);
+        const UnitId mortar = spawn(AI_ID, Units::L_INFANTRY_MORTAR, {2, 1}, enemySquadIds::startUnits);
         host.attackUnitEx(tank, truck);
         say(Text::T_CAMP_X_2_3_INTRO_FLAVOR2, 4);
 
@@ -281,7 +267,7 @@ private:
 
     void showTheBridge() {
         panTo(bridgeTile, 3);
-        host.showScaledMarkerAt(bridgeTile, 1.5, MarkerFlags{true, true});
+        markLandmark(bridgeTile);
         say(Text::T_CAMP_X_2_3_INTRO_FLAVOR3, 5);
         say(Text::T_CAMP_X_2_3_INTRO_FLAVOR4, 5);
         say(Text::T_CAMP_X_2_3_INTRO_FLAVOR5, 5);
@@ -293,7 +279,7 @@ private:
         order(enemySquadIds::startUnits, AiOrder::ATTACK, bridge, 4,
               {FLAG_CAPTURE, FLAG_KILL_ALL_AT_WAY, FLAG_SEARCH_AREA_AFTER_ATTACK});
         order(enemySquadIds::airfieldDefenders, AiOrder::DEFEND, airfieldSouth, 3);
-        spawnEnemy(Units::L_TANK_MEDIUM, {2, 2}, enemySquadIds::startUnits);
+        spawn(AI_ID, Units::L_TANK_MEDIUM, {2, 2}, enemySquadIds::startUnits);
         openMission(missionIds::holdBridge);
     }
 
@@ -339,7 +325,7 @@ private:
 
     void spawnEnemyParatrooper() {
         const ParatrooperRow& row = drawFrom(enemyParatroopers);
-        spawnEnemy(row.kind, row.tile, generatedParatrooperSquadId);
+        spawn(AI_ID, row.kind, row.tile, generatedParatrooperSquadId);
         order(generatedParatrooperSquadId, AiOrder::MOVE, row.orderTile, 1, {FLAG_HOLD_FIRE});
         ++generatedParatrooperSquadId;
         ++enemyParatrooperSpawns;
@@ -365,8 +351,9 @@ private:
 
     static std::optional<Crossing> getNeighbouringRubberBoatTile(Tile coast) {
         for (const Crossing& crossing : rubberBoatWaterTiles) {
-            if (std::abs(crossing.water.x - coast.x) <= 1 && std::abs(crossing.water.y - coast.y) <= 1)
+            if (std::abs(crossing.water.x - coast.x) <= 1 && std::abs(crossing.water.y - coast.y) <= 1) {
                 return crossing;
+            }
         }
         return std::nullopt;
     }
@@ -386,7 +373,7 @@ private:
 
     void spawnEnemyPlaneWave() {
         const PlaneRow& plane = drawFrom(enemyPlaneSquads);
-        spawnEnemy(plane.kind, plane.tile, plane.squad);
+        spawn(AI_ID, plane.kind, plane.tile, plane.squad);
         order(plane.squad, AiOrder::ATTACK, plane.orderTile, 4,
               {FLAG_KILL_ALL_AT_WAY, FLAG_SEARCH_AREA_AFTER_ATTACK});
     }
@@ -429,9 +416,9 @@ private:
 
     void buildEnemyOutpostCutscene() {
         utils.startCutscene();
-        const UnitId truck = spawnEnemy(Units::L_TRUCK_TRANSPORT, {1, 18}, enemySquadIds::enemyHQdefenders);
+        const UnitId truck = spawn(AI_ID, Units::L_TRUCK_TRANSPORT, {1, 18}, enemySquadIds::enemyHQdefenders);
         print(std::string(120, '*'), "truckTransport: ", truck);
-        const UnitId gunner = spawnEnemy(Units::L_INFANTRY_MG, {1, 17}, enemySquadIds::enemyHQdefenders);
+        const UnitId gunner = spawn(AI_ID, Units::L_INFANTRY_MG, {1, 17}, enemySquadIds::enemyHQdefenders);
         host.loadUnitIntoTransporterEx(truck, gunner);
         say(Text::T_CAMP_X_2_3_PRIMARY3_FLAVOR1, 3);
 
@@ -447,6 +434,8 @@ private:
         openMissionWithPause(missionIds::destroyOutpost);
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(onEnemyHQdestroyed));
         guardTheOutpost();
+        // Another cutscene of this turn may have ended first and given the player time to destroy it.
+        if (!host.getUnitById(outpost)) onEnemyHQdestroyed();
     }
 
     void setUpTheOutpost(UnitId truck, UnitId gunner) {
@@ -455,7 +444,7 @@ private:
         host.unloadUnitFromTransporterEx(truck, gunner, {2, 19});
         host.fortifyUnit(gunner, true);
         host.wait(2);
-        outpost = spawnEnemy(Units::L_BUILDING_HQ, {3, 20}, noSquad);
+        outpost = spawn(AI_ID, Units::L_BUILDING_HQ, {3, 20});
         utils.setCanBeCaptured(outpost, false);
         host.wait(2);
         host.transformUnit(truck, noTile, intoMachineGunTruck);
@@ -463,8 +452,8 @@ private:
     }
 
     void guardTheOutpost() {
-        spawnEnemy(Units::L_ARTILLERY_AA, {2, 21}, enemySquadIds::enemyHQdefenders);
-        spawnEnemy(Units::L_TANK_MEDIUM, {2, 20}, enemySquadIds::HQtank);
+        spawn(AI_ID, Units::L_ARTILLERY_AA, {2, 21}, enemySquadIds::enemyHQdefenders);
+        spawn(AI_ID, Units::L_TANK_MEDIUM, {2, 20}, enemySquadIds::HQtank);
         order(enemySquadIds::enemyHQdefenders, AiOrder::DEFEND, outpost.get(), 3);
         order(enemySquadIds::HQtank, AiOrder::DEFEND, outpost.get(), 5);
         order(enemySquadIds::mgNestHQ, AiOrder::DEFEND, {3, 19}, 3);
@@ -501,9 +490,12 @@ private:
         openMissionWithPause(missionIds::occupyBunkers);
     }
 
+    bool isBunkerMissionClosed() const {
+        return isFailed(missionIds::occupyBunkers) || isAccomplished(missionIds::occupyBunkers);
+    }
+
     bool countsAsBunker(Unit transporter) const {
-        return contains(bunkerKinds, transporter.getTemplateId()) && !isFailed(missionIds::occupyBunkers) &&
-               !isAccomplished(missionIds::occupyBunkers);
+        return contains(bunkerKinds, transporter.getTemplateId()) && !isBunkerMissionClosed();
     }
 
     void onBunkerOccupied(Unit transporter) {
@@ -523,9 +515,13 @@ private:
                                         Text::T_CAMP_X2_3_SECONDARY1_COUNTER);
     }
 
-    void prepareBunkerOccupiedMissionProgress() { play(BY_NAME(showBunkerOccupiedMissionProgress)); }
+    void prepareBunkerOccupiedMissionProgress() {
+        playCounter(BY_NAME(showBunkerOccupiedMissionProgress),
+                    progressOf(missionIds::occupyBunkers) >= bunkersToOccupy);
+    }
 
     void showBunkerOccupiedMissionProgress() {
+        if (isBunkerMissionClosed()) return;
         if (progressOf(missionIds::occupyBunkers) < bunkersToOccupy) {
             showBunkerCounter();
             return;
@@ -608,8 +604,9 @@ private:
     // Victory
 
     void checkForVictory() {
-        if (isDecided() || !areAccomplished({missionIds::destroyAirfield, missionIds::destroyOutpost}))
+        if (isDecided() || !areAccomplished({missionIds::destroyAirfield, missionIds::destroyOutpost})) {
             return;
+        }
         utils.missionCheckerAccomplish(missionIds::holdBridge);
         utils.missionCheckerAccomplish(missionIds::denyCrossings);
         host.runForPlayer(PLAYER_ID, BY_NAME(queueVictoryCutscene));
