@@ -140,14 +140,12 @@ private:
 
     void setUpBoard() override {
         giveOrders(openingOrders);
-        if (const auto unit = host.getUnitById(silentUnit)) unit->setAttacksPerTurn(0);
+        utils.setAttacksPerTurn(silentUnit, 0);
         host.gainGold(PLAYER_ID, 1500);
         utils.setIsAttackable(outpostId, false);
         host.setAiAttackPriority(Units::N_BRIDGE_RAIL, 1);
-        if (const auto bridge = host.getUnitById(northernBridgeId)) {
-            bridge->setCanBeCaptured(false);
-            bridge->setHealth(1000);
-        }
+        utils.setCanBeCaptured(northernBridgeId, false);
+        utils.setHealth(northernBridgeId, 1000);
         utils.setIsAttackable(southernBridgeId, false);
         blockAbilities({GlobalAbility::PARATROOPER});
     }
@@ -212,7 +210,7 @@ private:
         openMissionWithPause(missionIds::captureBridge);
 
         spawnGustaf();
-        host.spawnUnit(AI_ID, Units::X_PLANE_SCOUT, {6, 16}, noSquad);
+        spawn(AI_ID, Units::X_PLANE_SCOUT, {6, 16});
         host.unblockGlobalAbilityButton(GlobalAbility::PARATROOPER);
     }
 
@@ -231,18 +229,18 @@ private:
         host.displaySubtitle(Text::T_CAMP_L3_1_PRIMARY2_FLAVOR3);
         startPanTo({3, 20}, 1);
 
-        const Unit tank = host.spawnUnit(PLAYER_ID, Units::L_TANK_MEDIUM, entry, noSquad);
-        host.moveUnitEx(tank.getId(), {3, 22});
+        const UnitId tank = spawn(PLAYER_ID, Units::L_TANK_MEDIUM, entry);
+        host.moveUnitEx(tank, {3, 22});
 
         // Infantry that is put on the truck's tile boards it.
         const Unit truck = host.spawnUnitWithTransporter(PLAYER_ID, Units::L_TRUCK_TRANSPORT,
                                                          Units::L_INFANTRY_FLAME, entry, noSquad);
-        host.spawnUnit(PLAYER_ID, Units::L_INFANTRY_AT, entry, noSquad);
-        host.spawnUnit(PLAYER_ID, Units::L_INFANTRY_MORTAR, entry, noSquad);
+        spawn(PLAYER_ID, Units::L_INFANTRY_AT, entry);
+        spawn(PLAYER_ID, Units::L_INFANTRY_MORTAR, entry);
         host.moveUnitEx(truck.getId(), {2, 23});
 
-        const Unit flak = host.spawnUnit(PLAYER_ID, Units::L_TRUCK_AA, entry, noSquad);
-        host.moveUnitEx(flak.getId(), {1, 23});
+        const UnitId flak = spawn(PLAYER_ID, Units::L_TRUCK_AA, entry);
+        host.moveUnitEx(flak, {1, 23});
         utils.hideDialogue();
     }
 
@@ -270,6 +268,9 @@ private:
         gun.setCanBeCaptured(false);
         host.addOnAirstrikeTrigger(GlobalAbility::AIRSTRIKE, PLAYER_ID, anyTile,
                                    BY_NAME(gustafReceivedDamage));
+        // An air strike may leave no gun whose health could be checked.
+        host.addOnUnitDestroyedTrigger({.unitId = gun.getId()}, BY_NAME(gustafBeaten),
+                                       BY_NAME(gustafReceivedDamage));
     }
 
     void onEnemyTurnStart() {
@@ -295,7 +296,7 @@ private:
         utils.startCutscene();
         panTo(gun, 2, 1);
         liftFog(gun, 1);
-        host.showScaledMarkerAt(gun, 1.5, MarkerFlags{true, true});
+        markLandmark(gun);
         say(Text::T_CAMP_L3_1_PRIMARY3_FLAVOR1, 3);
         say(Text::T_CAMP_L3_1_PRIMARY3_FLAVOR2, 3);
         host.displaySubtitle(Text::T_CAMP_L3_1_PRIMARY3_FLAVOR3);
@@ -313,9 +314,12 @@ private:
 
     void gustafReceivedDamage() {
         const auto gun = host.getUnitById(gustafId);
-        if (!gun || gun->getHealth() >= gustafEscapeHealth) return;
+        if (gun && gun->getHealth() < gustafEscapeHealth) gustafBeaten(*gun);
+    }
+
+    void gustafBeaten(Unit gun) {
         host.removeTrigger(BY_NAME(gustafReceivedDamage));
-        gustafTile = gun->getTile();
+        gustafTile = gun.getTile();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustafEscapeCutscene));
     }
 
@@ -336,10 +340,10 @@ private:
     }
 
     void laySmokeScreen() {
-        const Unit mortar = host.spawnUnit(AI_ID, Units::X_ARTILLERY_MORTAR, {21, 22}, enemySquadIds::mortar);
-        mortar.setAttacksPerTurn(2);
+        const UnitId mortar = spawn(AI_ID, Units::X_ARTILLERY_MORTAR, {21, 22}, enemySquadIds::mortar);
+        utils.setAttacksPerTurn(mortar, 2);
         for (const Tile tile : smokeScreen) {
-            host.smokeTile(mortar.getId(), tile);
+            host.smokeTile(mortar, tile);
             utils.antiRush();
         }
     }
@@ -442,10 +446,11 @@ private:
 
     void waveSquadDestroyed(SquadId squad) {
         const TurnFilter due = turnIn(planeWaveRespawnInterval, AI_ID);
-        if (squad == enemySquadIds::northernPlane)
+        if (squad == enemySquadIds::northernPlane) {
             host.addOnTurnStartTrigger(due, BY_NAME(spawnNewNorthPlane));
-        if (squad == enemySquadIds::southernPlane)
+        } else {
             host.addOnTurnStartTrigger(due, BY_NAME(spawnNewSouthPlane));
+        }
     }
 
     void spawnNewNorthPlane() {
@@ -459,8 +464,7 @@ private:
     }
 
     void spawnNewWave(Tile runway, SquadId squad) {
-        if (!isAccomplished(missionIds::captureAirfield))
-            host.spawnUnit(AI_ID, Units::X_PLANE_LIGHT, runway, squad);
+        if (!isAccomplished(missionIds::captureAirfield)) spawn(AI_ID, Units::X_PLANE_LIGHT, runway, squad);
     }
 
     // Victory

@@ -82,6 +82,8 @@ constexpr SquadId gustavAttackers{6}, gustavAttackers2{7};
 constexpr SquadId gustavReinforcements{8};
 }  // namespace enemySquadIds
 
+constexpr SquadId guardSquads[] = {enemySquadIds::gustavGuards, enemySquadIds::gustavReinforcements};
+
 // Two roads lead off the map. Whoever is on the way home leaves on reaching the tiles before the road's end.
 constexpr Tile westernRoad{4, 1}, easternRoad{12, 1};
 constexpr Tile westernExit[] = {{3, 2}, {4, 2}, {5, 2}};
@@ -170,8 +172,7 @@ private:
     }
 
     void watchExit(std::span<const Tile> tiles, Units kind, EnterTileCallback callback) {
-        for (const Tile tile : tiles)
-            host.addOnEnterTileTrigger(tile, {AI_ID, kind}, StopUnit::yes, callback);
+        watchTiles(tiles, {AI_ID, kind}, StopUnit::yes, callback);
     }
 
     void setUpBoard() override {
@@ -180,8 +181,9 @@ private:
                         GlobalAbility::SUPPLY_CRATE});
         host.gainGold(PLAYER_ID, 1000);
         forbidCounterAttacks();
-        for (const UnitId id : {gustavId, westernBridgeId, easternBridgeId})
+        for (const UnitId id : {gustavId, westernBridgeId, easternBridgeId}) {
             utils.setCanBeCaptured(id, false);
+        }
     }
 
     void forbidCounterAttacks() {
@@ -220,7 +222,7 @@ private:
         constexpr Tile bridges[] = {westernBridgeTile, easternBridgeTile};
         host.displaySubtitle(Text::T_CAMP_L3_2_INTRO_FLAVOR4);
         for (const Tile bridge : bridges) liftFog(bridge, 1);
-        for (const Tile bridge : bridges) mark(bridge);
+        for (const Tile bridge : bridges) markLandmark(bridge);
         host.wait(5);
 
         startPanTo({2, 2}, 5);
@@ -229,11 +231,9 @@ private:
         utils.hideDialogue();
     }
 
-    void mark(Tile tile) { host.showScaledMarkerAt(tile, 1.5, MarkerFlags{true, true}); }
-
     void revealAndMark(Tile tile) {
         liftFog(tile, 1);
-        mark(tile);
+        markLandmark(tile);
     }
 
     void dropCommandos(TextKey text, std::span<const AirDrop> drops) {
@@ -261,7 +261,7 @@ private:
 
     void onEnemyTurnStart(PlayerId /*player*/, int /*turn*/, int round) {
         // The gun never fires for the enemy.
-        if (const auto gun = host.getUnitById(gustavId)) gun->setAttacksPerTurn(0);
+        utils.setAttacksPerTurn(gustavId, 0);
         if (!isFailed(missionIds::remainUndetected)) {
             countDownToPatrol(westernPatrol, westernRound);
             countDownToPatrol(easternPatrol, easternRound);
@@ -277,7 +277,7 @@ private:
             --countdown;
             return;
         }
-        host.spawnUnit(AI_ID, Units::X_INFANTRY_MG, patrol.start, patrol.squad);
+        spawn(AI_ID, Units::X_INFANTRY_MG, patrol.start, patrol.squad);
         utils.addWaypoints(patrol.squad, patrol.route);
         countdown = patrolOut;
     }
@@ -316,15 +316,9 @@ private:
     void newSpottedTrigger() {
         host.addOnUnitSightedTrigger({PLAYER_ID}, true, BY_NAME(patrolSpottedPlayer), BY_NAME(unitSpotted));
         for (const TileArea& border : sightBorders) {
-            for (int x = border.from.x; x <= border.to.x; ++x) {
-                for (int y = border.from.y; y <= border.to.y; ++y) watchRingTile({x, y});
-            }
+            watchTiles(border, {PLAYER_ID}, StopUnit::yes, BY_NAME(unitSpotted));
         }
-        for (const Tile tile : topSightBorder) watchRingTile(tile);
-    }
-
-    void watchRingTile(Tile tile) {
-        host.addOnEnterTileTrigger(tile, {PLAYER_ID}, StopUnit::yes, BY_NAME(unitSpotted));
+        watchTiles(topSightBorder, {PLAYER_ID}, StopUnit::yes, BY_NAME(unitSpotted));
     }
 
     void patrolSpottedPlayer(Unit patrolUnit, Unit playerUnit) {
@@ -396,13 +390,13 @@ private:
             reinforcementsRequested = true;
             return;
         }
-        host.spawnUnit(AI_ID, Units::X_TRUCK_MG, {10, 6}, enemySquadIds::reinforcements);
+        spawn(AI_ID, Units::X_TRUCK_MG, {10, 6}, enemySquadIds::reinforcements);
         reinforcements = truckSent;
         patrolAttackOrder(enemySquadIds::reinforcements, target, easternRoad);
     }
 
     void sendRequestedTruck() {
-        host.spawnUnit(AI_ID, Units::X_TRUCK_MG, westernRoad, enemySquadIds::reinforcements);
+        spawn(AI_ID, Units::X_TRUCK_MG, westernRoad, enemySquadIds::reinforcements);
         reinforcements = truckSent;
         reinforcementsRequested = false;
         order(enemySquadIds::reinforcements, AiOrder::ATTACK, spottedUnitId.get(), 1);
@@ -480,20 +474,23 @@ private:
     // The guards. They count from the start, and the gun can be taken once all are dead.
 
     void gustavGuardDestroyed(Unit unit) {
-        if (!isOneOf(unit.getSquadId(), {enemySquadIds::gustavGuards, enemySquadIds::gustavReinforcements}))
-            return;
+        if (!contains(guardSquads, unit.getSquadId())) return;
         utils.incrementMissionProgress(missionIds::hijackGustav);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustavProgress));
     }
 
-    void prepareGustavProgress() { play(BY_NAME(showGustavProgress)); }
+    void prepareGustavProgress() {
+        playCounter(BY_NAME(showGustavProgress), progressOf(missionIds::hijackGustav) >= gustavDefenders);
+        // A counter has one goal, so the kill that scares the gun may have been dropped as a repeat.
+        if (!isAccomplished(missionIds::destroyBridges) && guardsAreFalling()) prepareGustavEscaping();
+    }
 
     void showGustavProgress() {
-        const int killed = progressOf(missionIds::hijackGustav);
         if (!isAccomplished(missionIds::destroyBridges)) {
-            if (killed >= killsToScareGustav) gustavEscapes();
+            if (guardsAreFalling()) gustavEscapes();
             return;
         }
+        const int killed = progressOf(missionIds::hijackGustav);
         if (killed < gustavDefenders) {
             utils.showMissionProgressTwoVar(killed, gustavDefenders, Text::T_CAMP_L3_2_PRIMARY2_COUNTER);
             return;
@@ -505,15 +502,16 @@ private:
 
     // The gun's flight, if it is pressed while a bridge stands
 
+    bool guardsAreFalling() const { return progressOf(missionIds::hijackGustav) >= killsToScareGustav; }
+
     void onPlayerHasAttacked(const Attack& attack) {
         if (!attack.defender || isAccomplished(missionIds::destroyBridges)) return;
 
-        const bool guardsAreFalling = progressOf(missionIds::hijackGustav) >= killsToScareGustav;
         if (attack.defender->getTemplateId() == Units::X_ARTILLERY_GUSTAF) {
             ++evacCounter;
-            if (evacCounter >= attacksToScareGustav || guardsAreFalling) scareGustav();
+            if (evacCounter >= attacksToScareGustav || guardsAreFalling()) scareGustav();
         }
-        if (attack.defender->getSquadId() == enemySquadIds::gustavGuards && guardsAreFalling) scareGustav();
+        if (attack.defender->getSquadId() == enemySquadIds::gustavGuards && guardsAreFalling()) scareGustav();
     }
 
     void scareGustav() {
@@ -592,8 +590,8 @@ private:
 
     void sendPursuers(int round) {
         const Pursuers& pair = drawFrom(pursuerPairs);
-        host.spawnUnit(AI_ID, pair.infantry, {6, 23}, enemySquadIds::gustavAttackers);
-        if (round % 2 == 1) host.spawnUnit(AI_ID, pair.tank, westernRoad, enemySquadIds::gustavAttackers2);
+        spawn(AI_ID, pair.infantry, {6, 23}, enemySquadIds::gustavAttackers);
+        if (round % 2 == 1) spawn(AI_ID, pair.tank, westernRoad, enemySquadIds::gustavAttackers2);
 
         if (host.getSquadOrderCount(enemySquadIds::gustavAttackers) == 0) {
             order(enemySquadIds::gustavAttackers, AiOrder::ATTACK, gustavId, 2, {FLAG_KILL_ALL_AT_WAY});

@@ -130,7 +130,7 @@ private:
 
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
         host.addOnSquadDestroyedTrigger(anySquad, BY_NAME(planeSquadDestroyed));
-        watchTiles(alarmLine, StopUnit::no, BY_NAME(triggerPlaneWaves));
+        watchTiles(alarmLine, {PLAYER_ID}, StopUnit::no, BY_NAME(triggerPlaneWaves));
 
         for (const Units kind : buildingKinds) {
             host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(buildingCapturedDestroyed));
@@ -153,8 +153,9 @@ private:
 
     void setSouthernBridgeTriggers() {
         const TriggerName nearby = BY_NAME(nearSouthernBridge);
-        for (const TileArea& border : southernBridgeBorders)
-            watchTiles(border, StopUnit::yes, BY_NAME(nearSouthernBridge));
+        for (const TileArea& border : southernBridgeBorders) {
+            watchTiles(border, {PLAYER_ID}, StopUnit::yes, BY_NAME(nearSouthernBridge));
+        }
         host.addOnDropUnitTrigger(anyAbility, PLAYER_ID, BY_NAME(gaNearSouthernBridge), nearby);
         host.addOnSpawnUnitTrigger(GlobalAbility::BLIMB, PLAYER_ID, BY_NAME(gaNearSouthernBridge), nearby);
 
@@ -170,14 +171,6 @@ private:
         }
         host.addOnEnterTileTrigger(forestEdge, {PLAYER_ID}, StopUnit::no, BY_NAME(forestAmbush));
         host.addOnUnitSightedTrigger({PLAYER_ID}, false, BY_NAME(forestAmbushSighted), BY_NAME(forestAmbush));
-    }
-
-    void watchTiles(const TileArea& area, StopUnit stop, EnterTileCallback callback) {
-        for (int x = area.from.x; x <= area.to.x; ++x) {
-            for (int y = area.from.y; y <= area.to.y; ++y) {
-                host.addOnEnterTileTrigger({x, y}, {PLAYER_ID}, stop, callback);
-            }
-        }
     }
 
     void setUpBoard() override {
@@ -239,16 +232,16 @@ private:
         const UnitId secondTruck = spawnTroopTruck({1, 10});
         host.moveUnitEx(secondTruck, {3, 10});
         host.moveUnitEx(firstTruck, {3, 12});
-        const Unit engineer = host.spawnUnit(PLAYER_ID, Units::L_INFANTRY_ENGINEER, {0, 12}, escort);
-        host.moveUnitEx(engineer.getId(), {1, 12});
+        const UnitId engineer = spawn(PLAYER_ID, Units::L_INFANTRY_ENGINEER, {0, 12}, escort);
+        host.moveUnitEx(engineer, {1, 12});
     }
 
     UnitId spawnTroopTruck(Tile tile) {
         // Infantry that is put on the truck's tile boards it.
         const Unit truck = host.spawnUnitWithTransporter(PLAYER_ID, Units::L_TRUCK_TRANSPORT,
                                                          Units::L_INFANTRY_AT, tile, escort);
-        host.spawnUnit(PLAYER_ID, Units::L_INFANTRY_MG, tile, noSquad);
-        host.spawnUnit(PLAYER_ID, Units::L_INFANTRY_MG, tile, noSquad);
+        spawn(PLAYER_ID, Units::L_INFANTRY_MG, tile);
+        spawn(PLAYER_ID, Units::L_INFANTRY_MG, tile);
         return truck.getId();
     }
 
@@ -263,8 +256,8 @@ private:
 
     void blockTheTrack() {
         host.moveUnitEx(enemyTransporter, roadblock);
-        const Unit gunner = host.spawnUnit(AI_ID, Units::X_INFANTRY_AT, {6, 12}, enemySquadIds::firstAmbush);
-        host.fortifyUnit(gunner.getId(), true);
+        const UnitId gunner = spawn(AI_ID, Units::X_INFANTRY_AT, {6, 12}, enemySquadIds::firstAmbush);
+        host.fortifyUnit(gunner, true);
         if (const auto truck = host.getUnitById(enemyTransporter)) {
             if (const auto passenger = truck->getLoadedUnitAt(0)) {
                 host.unloadUnitFromTransporterEx(enemyTransporter, passenger->getId(), {6, 10});
@@ -281,7 +274,7 @@ private:
         reloadRhythm.watchAttacksBy(PLAYER_ID);
         reloadRhythm.reloadInTurnsOf(PLAYER_ID);
         // The gun arrives unloaded.
-        if (const auto gun = host.getUnitById(gustavId)) gun->setAttacksPerTurn(0);
+        utils.setAttacksPerTurn(gustavId, 0);
 
         openMission(missionIds::captureDestroyBuildings);
         openMission(missionIds::defGustav);
@@ -296,9 +289,15 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBuildingMissionProgress));
     }
 
-    void prepareBuildingMissionProgress() { play(BY_NAME(showBuildingMissionProgress)); }
+    void prepareBuildingMissionProgress() {
+        playCounter(BY_NAME(showBuildingMissionProgress),
+                    progressOf(missionIds::captureDestroyBuildings) >= buildingsToTake);
+    }
 
     void showBuildingMissionProgress() {
+        // A display that was already waiting when the goal was reached has nothing left to announce.
+        if (isAccomplished(missionIds::captureDestroyBuildings)) return;
+
         const int taken = progressOf(missionIds::captureDestroyBuildings);
         if (taken < buildingsToTake) {
             utils.showMissionProgress(taken, Text::T_CAMP_L3_3_PRIMARY1_COUNTER);
@@ -441,7 +440,7 @@ private:
         host.removeTrigger(BY_NAME(spawnNewWave));
         if (!isOwnedBy(northernAirfield, AI_ID)) return;
         const int parity = host.getCurrentRound() % 2;
-        host.spawnUnit(AI_ID, planeWaveUnits[parity], airfieldTile[parity], enemySquadIds::airAttacker);
+        spawn(AI_ID, planeWaveUnits[parity], airfieldTile[parity], enemySquadIds::airAttacker);
         attackGustav(enemySquadIds::airAttacker, 1);
     }
 
