@@ -60,8 +60,8 @@ constexpr UnitId ENEMY_HQ_UNIT_ID{0};
 constexpr UnitId ENEMY_SUPPLY_DEPOT_UNIT_ID{4};
 constexpr int HIGHEST_ARTILLERY_ID = 100;
 constexpr int TRIPWIRE_COLUMN = 8;
-constexpr int MAP_ROWS = 22;
 
+constexpr TileArea tripwire{{TRIPWIRE_COLUMN, 1}, {TRIPWIRE_COLUMN, 22}};
 constexpr Tile centre{17, 13};
 
 constexpr Units bunkers[] = {Units::N_EMPLACEMENT_BUNKER, Units::N_EMPLACEMENT_BUNKERTOWER};
@@ -153,10 +153,7 @@ private:
             host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(onEnemyBunkerDestroyed));
         }
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(onPlayerUnitDestroyed));
-        for (int row = 1; row <= MAP_ROWS; ++row) {
-            host.addOnEnterTileTrigger({TRIPWIRE_COLUMN, row}, {PLAYER_ID}, StopUnit::yes,
-                                       BY_NAME(onPlayerEnterTile));
-        }
+        watchTiles(tripwire, {PLAYER_ID}, StopUnit::yes, BY_NAME(onPlayerEnterTile));
 
         constexpr Units depot = Units::X_BUILDING_HQ;
         host.addOnUnitCapturedTrigger({PLAYER_ID, depot, ENEMY_HQ_UNIT_ID}, BY_NAME(onEnemyHqCaptured));
@@ -345,8 +342,9 @@ private:
         if (playerUnitsLost >= MAX_PLAYER_UNITS_TO_LOSE) {
             host.removeTrigger(BY_NAME(onPlayerUnitDestroyed));
             // What the victory has awarded is not taken back.
-            if (!isAccomplished(missionIds::DO_NOT_LOSE_SIX_UNITS))
+            if (!isAccomplished(missionIds::DO_NOT_LOSE_SIX_UNITS)) {
                 failMission(missionIds::DO_NOT_LOSE_SIX_UNITS);
+            }
         } else if (playerUnitsLost == MAX_PLAYER_UNITS_TO_LOSE / 2) {
             host.runForPlayer(PLAYER_ID, BY_NAME(threePlayerunitsDestroyed));
         } else {
@@ -439,8 +437,9 @@ private:
     }
 
     void spawnEnemyReinforcementWave() {
-        host.spawnUnit(AI_ID, drawFrom(enemyReinforcements, 0), waveSpawnTile,
-                       enemySquadIds::REINFORCEMENTS_WAVE);
+        // The village may have fallen since the first wave was called.
+        if (isAccomplished(missionIds::CAPTURE_VILLAGE_DEPOT)) return;
+        spawn(AI_ID, drawFrom(enemyReinforcements, 0), waveSpawnTile, enemySquadIds::REINFORCEMENTS_WAVE);
         sendToTheCentre(enemySquadIds::REINFORCEMENTS_WAVE);
     }
 

@@ -84,11 +84,32 @@ struct Direction {
     OrderFlags flags{};
 };
 
-constexpr Direction west{"W", {1, 5, 6, 8, 11}, wavesOn(spawnPosW), bridgeId, bridgeTile};
-constexpr Direction south{"S",    {1, 3, 6, 9, 11}, wavesOn(spawnPosS),
-                          baseId, baseTile,         {FLAG_KILL_ALL_AT_WAY}};
-constexpr Direction northeast{"NE",   {2, 5, 7, 10, 12}, wavesOn(spawnPosNE),
-                              baseId, baseTile,          {FLAG_KILL_ALL_AT_WAY}};
+constexpr Direction west{
+    .name = "W",
+    .rounds = {1, 5, 6, 8, 11},
+    .waves = wavesOn(spawnPosW),
+    .target = bridgeId,
+    .targetTile = bridgeTile,
+};
+
+constexpr Direction south{
+    .name = "S",
+    .rounds = {1, 3, 6, 9, 11},
+    .waves = wavesOn(spawnPosS),
+    .target = baseId,
+    .targetTile = baseTile,
+    .flags = {FLAG_KILL_ALL_AT_WAY},
+};
+
+constexpr Direction northeast{
+    .name = "NE",
+    .rounds = {2, 5, 7, 10, 12},
+    .waves = wavesOn(spawnPosNE),
+    .target = baseId,
+    .targetTile = baseTile,
+    .flags = {FLAG_KILL_ALL_AT_WAY},
+};
+
 constexpr int lastWaveRound = 12;
 
 constexpr WaveDefenceSetup waveDefence{
@@ -355,22 +376,21 @@ private:
 
     // Warnings
 
-    void showAttackedWarning1(const Attack& attack) { warnOf(attack, Units::N_BRIDGE_L); }
-    void showAttackedWarning2(const Attack& attack) { warnOf(attack, Units::L_BUILDING_HQ); }
-    void showAttackedWarning3(const Attack& attack) { warnOf(attack, Units::N_EMPLACEMENT_BUNKER); }
-    void showAttackedWarning4(const Attack& attack) { warnOf(attack, Units::N_EMPLACEMENT_BUNKERTOWER); }
+    void showAttackedWarning1(const Attack& attack) { warnOfAttackOn(Units::N_BRIDGE_L, attack); }
+    void showAttackedWarning2(const Attack& attack) { warnOfAttackOn(Units::L_BUILDING_HQ, attack); }
+    void showAttackedWarning3(const Attack& attack) { warnOfAttackOn(Units::N_EMPLACEMENT_BUNKER, attack); }
+    void showAttackedWarning4(const Attack& attack) {
+        warnOfAttackOn(Units::N_EMPLACEMENT_BUNKERTOWER, attack);
+    }
 
-    void stopAttackingHint1(const Attack& attack) { hintAt(attack, Units::N_EMPLACEMENT_BUNKER); }
-    void stopAttackingHint2(const Attack& attack) { hintAt(attack, Units::N_EMPLACEMENT_BUNKERTOWER); }
-
-    void warnOf(const Attack& attack, Units kind) {
-        utils.attackedWarning(attack, &Utils::protectBuildingOrUnit, kind);
+    void stopAttackingHint1(const Attack& attack) { hintIfTargetIs(Units::N_EMPLACEMENT_BUNKER, attack); }
+    void stopAttackingHint2(const Attack& attack) {
+        hintIfTargetIs(Units::N_EMPLACEMENT_BUNKERTOWER, attack);
     }
 
     // Only for fire at a bunker, not for fire from one.
-    void hintAt(const Attack& attack, Units kind) {
-        if (!attack.defender || attack.defender->getTemplateId() != kind) return;
-        utils.attackedWarning(attack, &Utils::stopAttackingBuilding, kind);
+    void hintIfTargetIs(Units kind, const Attack& attack) {
+        if (attack.defender && attack.defender->getTemplateId() == kind) hintNotToAttack(kind, attack);
     }
 
     // Victory and defeat
@@ -390,10 +410,9 @@ private:
         }
     }
 
-    void missionFailed() override {
+    void closeObjectivesInDefeat() override {
         // The partial reward goes by the attackers destroyed, not by those alive.
         host.setMissionProgress(missionIds::defeatAttackers, enemiesDestroyed);
-        CampaignMission::missionFailed();
     }
 };
 

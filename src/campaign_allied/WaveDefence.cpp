@@ -50,11 +50,7 @@ void WaveDefence::startAlmostDoneCutscene() {
 }
 
 void WaveDefence::prepareAttackerMissionProgress() {
-    if (attackersLeft() > 0) {
-        play(BY_NAME(showAttackerMissionProgress));
-    } else {
-        play(BY_NAME(showLastKill));
-    }
+    playCounter(BY_NAME(showAttackerMissionProgress), attackersLeft() <= 0);
 }
 
 void WaveDefence::showAttackerMissionProgress() {
@@ -65,8 +61,5 @@ void WaveDefence::showAttackerMissionProgress() {
     accomplishMissionWithPause(setup.defeatAttackers);
     startVictoryCutscene();
 }
-
-// It has a name of its own, or the queue would drop the victory as a repeat of a counter still on screen.
-void WaveDefence::showLastKill() { showAttackerMissionProgress(); }
 
 }  // namespace missions

@@ -68,7 +68,6 @@ private:
     void startAlmostDoneCutscene();
     void prepareAttackerMissionProgress();
     void showAttackerMissionProgress();
-    void showLastKill();
 
     WaveDefenceSetup setup;
     std::function<void()> startVictoryCutscene;

@@ -181,7 +181,7 @@ private:
     void showTheArrival() {
         host.displaySubtitle(Text::T_CAMP_X3_3_INTRO_FLAVOR1);
         for (const auto& [kind, destination] : playerIntroUnits) {
-            host.moveUnitEx(host.spawnUnit(PLAYER_ID, kind, arrivalTile, playerSquad).getId(), destination);
+            host.moveUnitEx(spawn(PLAYER_ID, kind, arrivalTile, playerSquad), destination);
             host.wait(0.5);
         }
         utils.hideDialogue();
@@ -289,8 +289,9 @@ private:
     void checkForOrders(SquadId squad) {
         if (host.getSquadOrderCount(squad) != 0) return;
         print(squad, " has no orders!");
-        if (isFlankWave(squad))
+        if (isFlankWave(squad)) {
             addWaveOrder(squad, squad.value % 2 == 1 ? Direction::north : Direction::south);
+        }
         if (squad == enemySquadIds::bridgeRepair) bridgeRepairOrder();
         if (squad == enemySquadIds::repairDef) bridgeDefOrder();
         if (squad == enemySquadIds::waveC) addWaveOrder(squad, Direction::centre);
@@ -303,7 +304,7 @@ private:
         if (host.getCurrentRound() > lastEngineerRound) return;
 
         constexpr UnitFilter engineer{AI_ID, Units::L_INFANTRY_ENGINEER};
-        bridgeRepairId = spawn(Units::L_INFANTRY_ENGINEER, {0, 17}, enemySquadIds::bridgeRepair);
+        bridgeRepairId = spawn(AI_ID, Units::L_INFANTRY_ENGINEER, {0, 17}, enemySquadIds::bridgeRepair);
         host.removeAllOrders(enemySquadIds::bridgeRepair);
         bridgeRepairOrder();
         host.addOnEnterTileTrigger(repairTile, engineer, StopUnit::yes, BY_NAME(startRepairing));
@@ -315,10 +316,6 @@ private:
         if (aaId.get() == noUnit) spawnAaTruck();
     }
 
-    UnitId spawn(Units kind, Tile tile, SquadId squad) {
-        return host.spawnUnit(AI_ID, kind, tile, squad).getId();
-    }
-
     void bridgeRepairOrder() { order(enemySquadIds::bridgeRepair, AiOrder::MOVE, bridgehead, 1); }
 
     void bridgeDefOrder() { order(enemySquadIds::repairDef, AiOrder::DEFEND, {2, 14}, 3); }
@@ -326,8 +323,8 @@ private:
     void fillUpTheEscort() {
         const int alive = progressOf(missionIds::bridgeDown);
         for (int position = 0; position < escortSize; ++position) {
-            if (position >= alive)
-                spawn(Units::L_INFANTRY_MG, bridgeDefSpawn[position], enemySquadIds::repairDef);
+            if (position < alive) continue;
+            spawn(AI_ID, Units::L_INFANTRY_MG, bridgeDefSpawn[position], enemySquadIds::repairDef);
         }
         host.setMissionProgress(missionIds::bridgeDown, escortSize);
         host.removeAllOrders(enemySquadIds::repairDef);
@@ -363,8 +360,9 @@ private:
 
     void aiRepairBridge() {
         const auto unit = host.getUnitAt(repairTile);
-        if (unit && unit->getTemplateId() == Units::L_INFANTRY_ENGINEER)
+        if (unit && unit->getTemplateId() == Units::L_INFANTRY_ENGINEER) {
             host.repairBridge(unit->getId(), bridgeId);
+        }
     }
 
     void onEngineerDestroyed() {
@@ -378,7 +376,7 @@ private:
     // Their cover: a mortar that hides the work in smoke, and an anti-aircraft truck
 
     void spawnMortar() {
-        mortarId = spawn(Units::L_INFANTRY_MORTAR, {0, 16}, enemySquadIds::repairDef);
+        mortarId = spawn(AI_ID, Units::L_INFANTRY_MORTAR, {0, 16}, enemySquadIds::repairDef);
         host.addOnTurnEndTrigger({AI_ID}, BY_NAME(smokeScreenOnBridge));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_INFANTRY_MORTAR, mortarId}, BY_NAME(mortarDestroyed));
     }
@@ -394,7 +392,7 @@ private:
     }
 
     void spawnAaTruck() {
-        const UnitId truck = spawn(Units::L_TRUCK_AA, {0, 18}, enemySquadIds::repairAa);
+        const UnitId truck = spawn(AI_ID, Units::L_TRUCK_AA, {0, 18}, enemySquadIds::repairAa);
         order(enemySquadIds::repairAa, AiOrder::DEFEND, {5, 16}, 1);
         aaId = truck;
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_TRUCK_AA, truck}, BY_NAME(aaDestroyed));
@@ -433,14 +431,16 @@ private:
         host.removeTrigger(BY_NAME(onEngineerDestroyed));
         host.removeTrigger(BY_NAME(smokeScreenOnBridge));
         host.removeTrigger(BY_NAME(mortarDestroyed));
+        // The player may finish the bridge while a replacement is due.
+        host.removeTrigger(BY_NAME(spawnNewEngineer));
     }
 
     void digTheEngineerIn() {
-        const Unit nest =
-            host.spawnUnit(nobody, Units::N_EMPLACEMENT_MG_NEST, nestTile, enemySquadIds::bridgeRepair);
+        const UnitId nest =
+            spawn(nobody, Units::N_EMPLACEMENT_MG_NEST, nestTile, enemySquadIds::bridgeRepair);
         host.removeUnitEx(bridgeRepairId, true);
-        const UnitId crew = spawn(Units::L_INFANTRY_ENGINEER, repairTile, enemySquadIds::bridgeRepair);
-        host.loadUnitIntoTransporterEx(nest.getId(), crew);
+        const UnitId crew = spawn(AI_ID, Units::L_INFANTRY_ENGINEER, repairTile, enemySquadIds::bridgeRepair);
+        host.loadUnitIntoTransporterEx(nest, crew);
         host.removeAllOrders(enemySquadIds::bridgeRepair);
         order(enemySquadIds::bridgeRepair, AiOrder::DEFEND, nestTile, 3);
     }
@@ -488,13 +488,9 @@ private:
 
     // Warnings
 
-    void showAttackedWarning1(const Attack& attack) { warnOf(attack, Units::X_BUILDING_HQ); }
-    void showAttackedWarning2(const Attack& attack) { warnOf(attack, Units::N_BUILDING_TANKFACTORY); }
-    void showAttackedWarning3(const Attack& attack) { warnOf(attack, Units::X_BUILDING_AIRFIELD); }
-
-    void warnOf(const Attack& attack, Units kind) {
-        utils.attackedWarning(attack, &Utils::protectBuildingOrUnit, kind);
-    }
+    void showAttackedWarning1(const Attack& attack) { warnOfAttackOn(Units::X_BUILDING_HQ, attack); }
+    void showAttackedWarning2(const Attack& attack) { warnOfAttackOn(Units::N_BUILDING_TANKFACTORY, attack); }
+    void showAttackedWarning3(const Attack& attack) { warnOfAttackOn(Units::X_BUILDING_AIRFIELD, attack); }
 
     // Victory and defeat
 
