@@ -315,6 +315,8 @@ private:
 
     void onPlayerEnterDropZone() {
         host.removeTrigger(BY_NAME(onPlayerEnterDropZone));
+        // A second paratrooper may land during the pause, and brings no second drop.
+        if (isAccomplished(missionIds::ENTER_DROP_ZONE)) return;
         accomplishMissionWithPause(missionIds::ENTER_DROP_ZONE);
         // Before the drop, since the reinforcements land in the zone too.
         dropZoneCutsceneShown = true;
@@ -483,8 +485,7 @@ private:
         }
     }
 
-    // The bridges. One counts from its capture or full repair until the enemy takes it back, destroyed or
-    // not.
+    // The bridges. One counts from its capture or full repair until the enemy takes it back, even if blown.
 
     void setUpTriggersForBridges() {
         for (const Units kind : bridgeKinds) {

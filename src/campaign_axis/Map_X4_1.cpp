@@ -209,7 +209,7 @@ private:
     }
 
     void stopAttackingAirfieldHint(const Attack& attack) {
-        utils.attackedWarning(attack, &Utils::stopAttackingBuilding, Units::L_BUILDING_AIRFIELD);
+        hintNotToAttack(Units::L_BUILDING_AIRFIELD, attack);
     }
 
     void onEnemyAirfieldCaptured() {
@@ -256,9 +256,9 @@ private:
         if (!isPost(squad)) return;
         const int post = squad - firstPost;
         sendToDepot(firstMessenger + post);
-        if (const auto messenger =
-                host.getUnitById(enemyMessengerUnitIds.at(static_cast<std::size_t>(post)))) {
-            addEnemyMessengerCutsceneToQueue(messenger->getId(), messenger->getSquadId());
+        const UnitId id = enemyMessengerUnitIds.at(static_cast<std::size_t>(post));
+        if (const auto messenger = host.getUnitById(id)) {
+            addEnemyMessengerCutsceneToQueue(id, messenger->getSquadId());
         }
     }
 
@@ -277,10 +277,13 @@ private:
                isInProgress(missionIds::PREVENT_ENEMY_REPORT);
     }
 
+    // Whether that post's messenger has raised his alarm already.
+    bool checkForEnemyMessengerStatus(int post) const { return enemyMessengersRevealed.at(post); }
+
     void addEnemyMessengerCutsceneToQueue(UnitId messenger, SquadId squad) {
         if (!reportIsUndecided() || !isMessenger(squad)) return;
         const int post = squad - firstMessenger;
-        if (enemyMessengersRevealed.at(post)) return;
+        if (checkForEnemyMessengerStatus(post)) return;
 
         enemyMessengerIdForWarningCutscene = messenger;
         enemyMessengersRevealed.set(post, true);
@@ -312,8 +315,9 @@ private:
         host.wait(0.5);
         panTo(camera, 1);
         utils.endCutscene();
-        if (isNotStarted(missionIds::PREVENT_ENEMY_REPORT))
+        if (isNotStarted(missionIds::PREVENT_ENEMY_REPORT)) {
             openMissionWithPause(missionIds::PREVENT_ENEMY_REPORT);
+        }
     }
 
     // A messenger is stopped
@@ -370,8 +374,9 @@ private:
         if (!depot) return;
         for (const Tile tile : hexNeighbours(depot->getTile())) {
             const auto unit = host.getUnitAt(tile);
-            if (unit && unit->getTemplateId() == Units::L_INFANTRY_SPY)
+            if (unit && unit->getTemplateId() == Units::L_INFANTRY_SPY) {
                 host.removeUnitEx(unit->getId(), true);
+            }
         }
     }
 
@@ -432,6 +437,8 @@ private:
     }
 
     void onGarrisonBeaten() {
+        // The tenth may fall during the briefing's pause, and is then found twice.
+        if (isAccomplished(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) return;
         host.removeTrigger(BY_NAME(onEnemyUnitDestroyed));
         accomplishMission(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS);
         checkForVictory();
@@ -450,8 +457,9 @@ private:
     }
 
     void removeEnemySpyUnitOrders() {
-        for (int post = 0; post < NUMBER_OF_ENEMY_SPY_UNITS; ++post)
+        for (int post = 0; post < NUMBER_OF_ENEMY_SPY_UNITS; ++post) {
             host.removeAllOrders(firstMessenger + post);
+        }
     }
 
     // Victory

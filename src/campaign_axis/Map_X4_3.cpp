@@ -180,14 +180,14 @@ public:
         : CampaignMission(game, {.objectives = missions, .templateToProtect = Units::X_BUILDING_HQ}) {}
 
 private:
+    // Of the "Destroyed" flags only the airfield's is ever set.
     Stored<levelPhase> currentLevelPhase{*this, "currentLevelPhase", levelPhase::CAPTURE_BRIDGES};
-    Stored<bool> enemyLeaderIsDestroyed{*this, "enemyLeaderIsDestroyed", false};  // never set
-    Stored<bool> gustavIsDestroyed{*this, "gustavIsDestroyed", false};            // never set
+    Stored<bool> enemyLeaderIsDestroyed{*this, "enemyLeaderIsDestroyed", false};
+    Stored<bool> gustavIsDestroyed{*this, "gustavIsDestroyed", false};
     Stored<bool> gustavIsRevealed{*this, "gustavIsRevealed", false};
     BridgeCounter bridgeCounter{*this, bridgeObjective, [this] { removeTriggersForBridges(); }};
-    Stored<bool> enemyHqIsCapturedDestroyed{*this, "enemyHqIsCapturedDestroyed", false};  // never set
-    Stored<bool> railRoadBridgeIsCapturedDestroyed{*this, "railRoadBridgeIsCapturedDestroyed",
-                                                   false};  // never set
+    Stored<bool> enemyHqIsCapturedDestroyed{*this, "enemyHqIsCapturedDestroyed", false};
+    Stored<bool> railRoadBridgeIsCapturedDestroyed{*this, "railRoadBridgeIsCapturedDestroyed", false};
     Stored<bool> enemyAirfieldIsCapturedDestroyed{*this, "enemyAirfieldIsCapturedDestroyed", false};
     AirfieldPlaneWaves planeWaves{*this, enemyPlaneWaves};
     Stored<int> cutsceneHighlightX{*this, "cutsceneHighlightX", noTile.x};
@@ -279,11 +279,14 @@ private:
     }
 
     void onEnemyTurnStart() {
-        freeze(frozenUnits);
+        reduceActionsOfEnemyUnits();
         for (const UnitId bridge : bridges) updateBridgeIsAttackable(bridge);
         planeWaves.onEnemyTurnStart();
         if (host.getSquadOrderCount(enemySquadIds::GUSTAV) <= 0) initGustav();
     }
+
+    // The leader and the guns fight from where they stand.
+    void reduceActionsOfEnemyUnits() { freeze(frozenUnits); }
 
     void updateBridgeIsAttackable(UnitId bridge) { utils.setIsAttackable(bridge, isOwnedBy(bridge, AI_ID)); }
 
@@ -406,6 +409,8 @@ private:
         if (!engineer) return;
         const Tile tile = engineer->getTile();
         host.detonateBridge(crossing.engineer, crossing.bridge);
+        // A second demolition may have put the nest in his place meanwhile.
+        if (!host.getUnitById(crossing.engineer)) return;
         host.removeUnitEx(crossing.engineer, true);
         host.spawnUnitWithTransporter(AI_ID, Units::N_EMPLACEMENT_MG_NEST_NOTCAMOUFLAGED,
                                       Units::L_INFANTRY_MG, tile, crossing.nest);
@@ -430,8 +435,11 @@ private:
     }
 
     void onBridgeRepaired(Unit engineer, Unit bridge) {
-        if (engineer.getPlayerId() != PLAYER_ID || bridge.getHealth() < bridgeMaxHp) return;
-        bridgeCounter.incrementBridgeMissionProgress();
+        if (engineer.getPlayerId() == PLAYER_ID) onPlayerRepairedBridge(bridge);
+    }
+
+    void onPlayerRepairedBridge(Unit bridge) {
+        if (bridge.getHealth() >= bridgeMaxHp) bridgeCounter.incrementBridgeMissionProgress();
     }
 
     void onBridgeDetonated(Unit engineer) {
@@ -455,7 +463,14 @@ private:
         host.removeTrigger(BY_NAME(onPlayerEnterEnemyHqArea));
         cutsceneHighlightX = tile.x;
         cutsceneHighlightY = tile.y;
+        startRevealCutscene();
+    }
+
+    void startRevealCutscene() {
         startRevealGustavCutscene();
+        openMissionWithPause(missionIds::DESTROY_GUSTAV);
+        setUpLevelPhase(levelPhase::DESTROY_LEADER_AND_GUSTAV);
+        gustavIsRevealed = true;
     }
 
     void startRevealGustavCutscene() {
@@ -469,10 +484,6 @@ private:
         say(Text::T_CAMP_X4_3_REVEAL_GUSTAV_FLAVOR7, 5);
         say(Text::T_CAMP_X4_3_REVEAL_GUSTAV_FLAVOR8, 2);
         utils.endCutscene();
-
-        openMissionWithPause(missionIds::DESTROY_GUSTAV);
-        setUpLevelPhase(levelPhase::DESTROY_LEADER_AND_GUSTAV);
-        gustavIsRevealed = true;
     }
 
     void showTheLeader(Tile returnTo) {
