@@ -182,7 +182,7 @@ private:
         blockAbilities({GlobalAbility::AIRSTRIKE, GlobalAbility::BLIMB, GlobalAbility::PARATROOPER,
                         GlobalAbility::RADAR, GlobalAbility::SUPPLY_CRATE});
         spawnAllAboard(Units::L_SHIP_LCT, PLAYER_ID, noSquad, firstLanding);
-        host.spawnUnit(PLAYER_ID, Units::L_PLANE_BOMBER, {12, 4}, noSquad);
+        spawn(PLAYER_ID, Units::L_PLANE_BOMBER, {12, 4});
         keepBalloonsAloft(playerBalloons);
     }
 
@@ -356,8 +356,9 @@ private:
         host.removeTrigger(BY_NAME(onBeachCannonCleared));
         accomplishMissionWithPause(missionIds::takeOutFortifications);
         checkForVictory();
-        if (isNotStarted(missionIds::destroyBunkers))
+        if (isNotStarted(missionIds::destroyBunkers)) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerCutscene));
+        }
     }
 
     void prepareBunkerCutscene() { play(BY_NAME(startBunkerCutscene)); }
@@ -401,6 +402,9 @@ private:
         host.wait(1);
         utils.endCutscene();
         openMissionWithPause(missionIds::destroyBunkers);
+
+        // If all fell before this briefing, their counter has come too early and may not come again.
+        if (progressOf(missionIds::destroyBunkers) >= bunkersToDestroy) showBunkerDestroyedProgress();
     }
 
     void prepareBunkerDestroyedProgress() {
@@ -490,7 +494,7 @@ private:
 
     void spawnPlaneWave() {
         host.removeTrigger(BY_NAME(spawnPlaneWave));
-        host.spawnUnit(AI_ID, drawFrom(planeWaveUnits, 0), runway, enemySquadIds::planes);
+        spawn(AI_ID, drawFrom(planeWaveUnits, 0), runway, enemySquadIds::planes);
         order(enemySquadIds::planes, AiOrder::ATTACK, noTarget, 2, {FLAG_KILL_ALL_AT_WAY});
     }
 
@@ -516,7 +520,7 @@ private:
         say(Text::T_CAMP_L1_1_PRIMARY1_FLAVOR4, 3);
         panTo({11, 4}, 2);
         host.displaySubtitle(Text::T_CAMP_L1_1_PRIMARY1_FLAVOR5);
-        host.spawnUnit(PLAYER_ID, Units::L_PLANE_LIGHT, {10, 4}, noSquad);
+        spawn(PLAYER_ID, Units::L_PLANE_LIGHT, {10, 4});
         host.spawnUnitWithTransporter(PLAYER_ID, Units::L_SHIP_LCT, Units::L_TRUCK_AA, {12, 4}, noSquad);
         host.wait(6);
         host.dismissSubtitle();
