@@ -224,6 +224,10 @@ TEST(Misbehaviour, FailsTheScenarioAndNamesTheCallback) {
             host.addOnControllerSelectedTileTrigger({2, 2}, BY_NAME(waiter));
             host.addOnControllerSelectedTileTrigger({3, 3}, BY_NAME(breeder));
             host.addOnControllerSelectedTileTrigger({4, 4}, BY_NAME(turner));
+            host.addOnControllerSelectedTileTrigger({5, 5}, BY_NAME(spinner));
+        }
+        void spinner() {
+            while (true) host.hideFinger();
         }
         void thrower() { host.getUnitById({9}).value(); }
         void waiter() {
@@ -239,8 +243,11 @@ TEST(Misbehaviour, FailsTheScenarioAndNamesTheCallback) {
             host.endTurn();
         }
     };
-    for (const auto& [tile, name] :
-         {std::pair{"1 1", "thrower"}, {"2 2", "waiter"}, {"3 3", "breeder"}, {"4 4", "turner"}}) {
+    for (const auto& [tile, name] : {std::pair{"1 1", "thrower"},
+                                     {"2 2", "waiter"},
+                                     {"3 3", "breeder"},
+                                     {"4 4", "turner"},
+                                     {"5 5", "spinner"}}) {
         const Played played = tryToPlay<Map>(std::string("start\ncursor ") + tile);
         EXPECT_EQ(played.status, ExitStatus::failed);
         EXPECT_THAT(played.error, HasSubstr(std::string("test:3: callback ") + name));

@@ -15,6 +15,7 @@
 
 /// A member function of this class, for `addOn...Trigger`, `removeTrigger`, `runForPlayer` and `play`.
 /// Writing it anywhere is enough for every fresh module of the class to find the function by its name.
+/// A name means one function: override a base class's callback, never hide it.
 #define BY_NAME(function) (::missions::Named<&std::remove_cvref_t<decltype(*this)>::function, #function>{})
 
 namespace missions {

@@ -9,12 +9,12 @@ namespace missions::headless {
 using Time = std::int64_t;
 
 inline constexpr double ticksPerSecond = 1e6;
+inline constexpr double longestSeconds = 1e6;
 
-/// What is not a positive number counts as no time at all, and nothing lasts longer than some days.
+/// What is not a positive number counts as no time at all.
 inline Time toTime(double seconds) {
-    constexpr double longest = 1e6;
     if (!(seconds > 0)) return 0;
-    return static_cast<Time>(std::min(seconds, longest) * ticksPerSecond * 2 + 1) / 2;
+    return static_cast<Time>(std::min(seconds, longestSeconds) * ticksPerSecond * 2 + 1) / 2;
 }
 
 inline double toSeconds(Time time) { return static_cast<double>(time) / ticksPerSecond; }

@@ -26,7 +26,6 @@ void Events::load(Piece& transporter, Piece& unit) {
 }
 
 void Events::unload(Piece& transporter, Piece& unit, Tile tile) {
-    if (unit.carrier != &transporter) throw BadRequest("the unit is not aboard that transporter");
     Board::move(unit, tile);
     dispatcher.fire(TriggerKind::UnitUnloaded, unit.asSubject(), transporter.handle(), unit.handle());
     if (isStillThere(unit)) enterTile(unit, tile);

@@ -19,15 +19,14 @@ void Game::start() {
     story.turnBegins(turns.round(), turns.player());
     dispatcher.startGame();
     dispatcher.scheduler.runReady();
-    turns.beginFirst();
+    turns.begin();
     dispatcher.scheduler.runReady();
 }
 
 void Game::resume() {
     if (!dispatcher.module().canBeSaved())
         throw BadRequest("this map cannot be saved, so it cannot be resumed");
-    if (!isAtRest())
-        throw BadRequest("the game cannot be saved while a callback waits or an action is under way");
+    if (dispatcher.scheduler.hasTasks()) throw BadRequest("the game cannot be saved while a callback waits");
     dispatcher.load(makeModule(*host));
     dispatcher.fire(TriggerKind::GameResume, {});
 }

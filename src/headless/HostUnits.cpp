@@ -75,13 +75,9 @@ void Host::removeUnitEx(UnitId id, bool flag) {
 void Host::setInstantDestroyed(UnitId id, bool destroyed) {
     game.trace.record(__func__, id, destroyed);
     Piece* unit = game.board.find(id);
-    if (unit == nullptr || !destroyed) return;
-    if (isBridge(unit->kind)) {
-        unit->changeHealth(0);
-        game.board.handOver(*unit, nobody);
-    } else {
-        game.board.remove(*unit);
-    }
+    if (unit == nullptr || !destroyed || !isBridge(unit->kind)) return;
+    unit->changeHealth(0);
+    game.board.handOver(*unit, nobody);
 }
 
 void Host::fortifyUnit(UnitId id, bool fortified) { game.trace.record(__func__, id, fortified); }

@@ -1,5 +1,6 @@
 #include "headless/Scheduler.h"
 
+#include <algorithm>
 #include <boost/context/fiber.hpp>
 #include <boost/context/protected_fixedsize_stack.hpp>
 #include <utility>
@@ -80,6 +81,11 @@ void Scheduler::schedule(double seconds, Wait wait, Job job) {
 void Scheduler::wait(double seconds) {
     setTimer(seconds, running, false);
     suspend();
+}
+
+bool Scheduler::hasTasks() const {
+    return firstReady != nullptr ||
+           std::ranges::any_of(timers, [](const Timer& timer) { return timer.task != nullptr; });
 }
 
 void Scheduler::afterThisTask(Job job) { interruption = std::move(job); }

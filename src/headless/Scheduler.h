@@ -57,6 +57,8 @@ public:
     void resetPatience() { slices = 0; }
 
     bool isIdle() const { return firstReady == nullptr && timers.empty(); }
+    /// An action that nobody waits for keeps the scheduler from being idle, but is no task.
+    bool hasTasks() const;
     bool isStopped() const { return stopped; }
 
 private:

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <stdexcept>
 
 namespace missions::headless {
 namespace {
@@ -104,6 +105,14 @@ void Trace::record(const Trigger& trigger) {
         }
     }
     append(trigger.callbackName, trigger.triggerName);
+}
+
+void Trace::beginLine(std::string_view operation) {
+    // A loop that never waits gives the scheduler no chance to stop it.
+    constexpr std::size_t mostLines = 1'000'000;
+    if (written.size() >= mostLines)
+        throw std::length_error("a million calls in one game: it never comes to rest");
+    written.push_back({now, std::string(operation)});
 }
 
 void Trace::append(std::string_view word) {

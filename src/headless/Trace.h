@@ -44,7 +44,7 @@ private:
     /// Out of line and by value, so that a trace that is off costs an operation one test.
     template <class... Arguments>
     [[gnu::noinline]] void write(std::string_view operation, Arguments... arguments) {
-        written.push_back({now, std::string(operation)});
+        beginLine(operation);
         (append(arguments), ...);
     }
 
@@ -54,6 +54,7 @@ private:
         append(second, rest...);
     }
 
+    void beginLine(std::string_view operation);
     void append(std::string_view word);
     void append(int number);
     void append(double number);

@@ -22,8 +22,8 @@ public:
     /// The id of that player's next turn after the current one.
     int nextTurnOf(PlayerId other) const { return turn + (other == player() ? 2 : 1); }
 
-    /// Makes the first turn's callbacks ready.
-    void beginFirst() { begin(); }
+    /// Makes the callbacks of the turn's start ready. Only the first turn has to be begun from outside.
+    void begin();
     /// Fires turn-end, and makes the next turn's callbacks ready.
     void end();
     /// From inside a task: ends the turn once that task returns or waits.
@@ -35,7 +35,6 @@ public:
     void disablePlanning() { isPlanningEnabled = false; }
 
 private:
-    void begin();
     TriggerFilter particulars() const { return {.player = player(), .turn = id(), .round = round()}; }
 
     Dispatcher& dispatcher;

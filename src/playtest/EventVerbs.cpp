@@ -16,13 +16,15 @@ void endTurn(Session& session, std::optional<Times> times) {
     for (int left = times ? times->value : 1; left > 0 && !game.isOver(); --left) {
         session.requirePlayerCan(game.controls.obstacleToEndingTheTurn());
         game.turns.end();
-        session.runClock();
+        // After the last one the clock runs as after any command.
+        if (left > 1) game.settle();
     }
 }
 
 void advance(Game& game, std::optional<double> seconds) {
     if (!seconds) return game.settle();
-    if (*seconds < 0) throw BadRequest("the clock cannot run backwards");
+    if (*seconds < 0 || *seconds > headless::longestSeconds)
+        throw BadRequest("expected from 0 to a million seconds");
     game.advance(*seconds);
 }
 

@@ -44,13 +44,8 @@ void Session::carryOut(const Step& step) {
     if (verb.needsStart() && !game().hasStarted()) {
         throw BadRequest("`" + std::string(verb.name) + "` comes before `start`");
     }
-    leavesClockAlone = step.leavesClockAlone || verb.role == Role::runsClock;
     step.act(*this);
-    runClock();
-}
-
-void Session::runClock() {
-    if (leavesClockAlone) {
+    if (step.leavesClockAlone || verb.role == Role::runsClock) {
         game().advance(0);
     } else {
         game().settle();

@@ -33,8 +33,6 @@ public:
     // For the verbs
 
     void loadMap(std::string_view name);
-    /// Runs the clock out, unless the command ends in "&".
-    void runClock();
     headless::Piece* find(const UnitRef& unit);
     /// Throws BadRequest if there is no such unit.
     headless::Piece& require(const UnitRef& unit);
@@ -53,7 +51,6 @@ private:
 
     SessionOptions options;
     std::unique_ptr<headless::Game> current;
-    bool leavesClockAlone = false;
     std::size_t commandBegan = 0;
     std::size_t printed = 0;
 };

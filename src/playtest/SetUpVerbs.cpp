@@ -34,7 +34,7 @@ std::vector<Verb> setUpVerbs() {
         {setsUp, "controller", "on|off", "whether a game pad is connected",
          [](Game& game, bool isOn) { game.controls.isPadConnected = isOn; }},
         {setsUp, "seed", "N", "seeds the random numbers",
-         [](Game& game, int seed) { game.dice.seed(static_cast<std::uint64_t>(seed)); }},
+         [](Game& game, std::int64_t seed) { game.dice.seed(static_cast<std::uint64_t>(seed)); }},
         {setsUp, "random", "N...", "the results of the next random draws",
          [](Game& game, int first, const std::vector<int>& further) {
              game.dice.fix(first);

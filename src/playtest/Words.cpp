@@ -20,8 +20,9 @@ constexpr int highestId = 999'999;
 constexpr int highestCoordinate = 9'999;
 constexpr std::size_t longestShownWord = 80;
 
-int wholeNumberIn(std::string_view word, int low, int high) {
-    int number = 0;
+template <class Number>
+Number wholeNumberIn(std::string_view word, Number low, Number high) {
+    Number number = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
     if (error != std::errc{} || end != word.data() + word.size() || number < low || number > high) {
         throw BadRequest(
@@ -114,6 +115,11 @@ void Words::readInto(int& number) {
     number = wholeNumber(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
+void Words::readInto(std::int64_t& number) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    number = wholeNumberIn(next(), Limits::min(), Limits::max());
+}
+
 void Words::readInto(double& number) {
     constexpr double largest = 2e9;
     const std::string_view word = next();
@@ -146,6 +152,9 @@ void Words::readInto(ButtonId& button) {
     if (const auto known = headless::buttonNamed(word)) {
         button = *known;
         return;
+    }
+    if (word.starts_with("REINFORCEMENT+") || word.starts_with("BUILDER+")) {
+        throwUnknown("name", word.substr(word.find('+') + 1), headless::namesOf<Units>().names());
     }
     std::vector<std::string_view> names = headless::namesOf<InteractionButton>().names();
     for (const std::string_view ability : headless::namesOf<GlobalAbility>().names())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,7 @@ private:
 
     void readInto(std::string& word);
     void readInto(int& number);
+    void readInto(std::int64_t& number);
     void readInto(double& number);
     void readInto(bool& isOn);
     void readInto(Tile& tile);
