@@ -289,6 +289,8 @@ private:
         utils.setMissionStatus(missionIds::capBridge, IN_PROGRESS);
         redirectAttackers(AiOrder::DEFEND, 2);
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(onBridgeRecaptured));
+        // The player may have been quicker than this cutscene.
+        if (isOwnedBy(bridgeId, PLAYER_ID)) onBridgeRecaptured();
     }
 
     void onBridgeRecaptured() {
@@ -427,6 +429,10 @@ private:
 
     void onHqCaptured() {
         host.removeTrigger(BY_NAME(onHqCaptured));
+        // A lost bridge stands in the way of victory even while its cutscene is still waiting.
+        if (isAccomplished(missionIds::capBridge) && isOwnedBy(bridgeId, AI_ID)) {
+            host.setMissionStatus(missionIds::capBridge, IN_PROGRESS);
+        }
         accomplishMissionWithPause(missionIds::capHq);
         checkForVictory();
     }
