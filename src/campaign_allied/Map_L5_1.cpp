@@ -1,0 +1,383 @@
+// The escort: take the airfield intact, and bring three engineers and two supply trucks onto it.
+// The mission is lost with the airfield, with all the engineers, or with all the trucks.
+#include <algorithm>
+#include <array>
+
+#include "campaign_allied/SingleAirfieldPlaneWaves.h"
+#include "foundation/mission_framework.h"
+
+namespace missions {
+namespace {
+
+// Objectives. An escort's progress is the number of its units that are not lost, delivered ones included.
+
+namespace missionIds {
+constexpr MissionId escortEngi{1};
+constexpr MissionId escortSupply{2};
+constexpr MissionId capAirfield{3};
+constexpr MissionId destroyArty{4};
+}  // namespace missionIds
+
+constexpr MissionRow missions[] = {
+    {missionIds::escortEngi, primary, Text::T_CAMP_L5_1_PRIMARY1, 0},
+    {missionIds::escortSupply, primary, Text::T_CAMP_L5_1_PRIMARY2, 0},
+    {missionIds::capAirfield, primary, Text::T_MISSION_CAP_AIRFIELD, 100},
+    {missionIds::destroyArty, secondary, Text::T_CAMP_L5_1_SECONDARY1, 50},
+};
+
+constexpr int engisToKeep = 3;
+constexpr int trucksToKeep = 2;
+constexpr int xpPerDelivery = 50;
+constexpr int artysToDestroy = 5;
+constexpr int planeWaveRespawnInterval = 3;  // rounds
+
+// The map's own units
+
+constexpr UnitId northBridgeId{0};
+constexpr UnitId southBridgeId{1};
+constexpr UnitId crateId{2};
+constexpr UnitId airfieldId{4};
+constexpr UnitId playerTransporterId{14};
+
+constexpr Tile airfieldPos{5, 8};
+constexpr Tile besideTheAirfield[] = {{4, 8}, {6, 8}, {4, 9}, {5, 9}, {4, 7}, {5, 7}};
+constexpr Tile playerTransporterPos{3, 31};
+
+// The player's forces
+
+constexpr SquadId engineerSquad{0};
+
+// The escorted units, and what an engineer may be lost in.
+constexpr Units lossesHeard[] = {Units::N_EMPLACEMENT_MG_NEST, Units::L_SHIP_RUBBERBOAT,
+                                 Units::L_INFANTRY_ENGINEER, Units::L_TRUCK_TRANSPORT, Units::L_TRUCK_SUPPLY};
+constexpr Units arrivalsHeard[] = {Units::L_INFANTRY_ENGINEER, Units::L_TRUCK_TRANSPORT,
+                                   Units::L_TRUCK_SUPPLY};
+
+// The enemy's forces
+
+namespace enemySquadIds {
+constexpr SquadId northBridge{1}, northVillage{2}, centralVillage{3}, supplyCrate{4}, southBridge{5},
+    airfield{6};
+constexpr SquadId coastBunker{7}, mountainBunker{8}, city{9};
+constexpr SquadId northVillageArty{10}, crateArty{11}, cityArty{12};
+constexpr SquadId centralVillageMortar{13}, airfieldMortar{14};
+constexpr SquadId planeWave{15};
+}  // namespace enemySquadIds
+
+// A squad gets its rows whenever it has run out of orders.
+constexpr OrderRow standingOrders[] = {
+    {enemySquadIds::northBridge, AiOrder::DEFEND, northBridgeId, 3},
+    {enemySquadIds::northBridge, AiOrder::DEFEND, {10, 29}, 3},
+    {enemySquadIds::northVillage, AiOrder::DEFEND, {13, 29}, 3},
+    {enemySquadIds::centralVillage, AiOrder::DEFEND, {12, 19}, 3},
+    {enemySquadIds::supplyCrate, AiOrder::DEFEND, crateId, 3},
+    {enemySquadIds::supplyCrate, AiOrder::DEFEND, {11, 15}, 3},
+    {enemySquadIds::southBridge, AiOrder::DEFEND, southBridgeId, 3},
+    {enemySquadIds::southBridge, AiOrder::DEFEND, {9, 10}, 3},
+    {enemySquadIds::airfield, AiOrder::DEFEND, airfieldId, 3},
+    {enemySquadIds::airfield, AiOrder::DEFEND, airfieldPos, 3},
+    {enemySquadIds::coastBunker, AiOrder::DEFEND, {4, 12}, 3},
+    {enemySquadIds::mountainBunker, AiOrder::DEFEND, {2, 9}, 3},
+    {enemySquadIds::city, AiOrder::DEFEND, {3, 3}, 3},
+    {enemySquadIds::northVillageArty, AiOrder::DEFEND, {13, 30}, 6},
+    {enemySquadIds::crateArty, AiOrder::DEFEND, {10, 14}, 6},
+    {enemySquadIds::cityArty, AiOrder::DEFEND, {3, 3}, 6},
+    {enemySquadIds::centralVillageMortar, AiOrder::DEFEND, {12, 19}, 4},
+    {enemySquadIds::airfieldMortar, AiOrder::DEFEND, {6, 8}, 4},
+};
+
+constexpr Units artillery[] = {Units::X_ARTILLERY_HOWITZER, Units::X_ARTILLERY_MORTAR};
+
+constexpr ShortSpawnRow planeWave1[] = {{Units::X_PLANE_LIGHT, {4, 7}}, {Units::X_PLANE_LIGHT, {4, 8}}};
+constexpr ShortSpawnRow planeWave2[] = {{Units::X_PLANE_HEAVY, {4, 7}}, {Units::X_PLANE_LIGHT, {4, 8}}};
+constexpr ShortSpawnRow planeWave3[] = {{Units::X_PLANE_BOMBER, {4, 7}}};
+constexpr Tile waypointTable[] = {{9, 8}, {11, 15}, {12, 21}, {13, 28}, {9, 28}, {5, 22}, {3, 6}};
+
+constexpr AirPatrolSetup airPatrol{
+    .squad = enemySquadIds::planeWave,
+    .groups = {planeWave1, planeWave2, planeWave3},
+    .waypoints = waypointTable,
+    .respawnInterval = planeWaveRespawnInterval,
+};
+
+class Map_L5_1 final : public CampaignMission {
+public:
+    explicit Map_L5_1(ScriptManager& game)
+        : CampaignMission(game, {.objectives = missions, .templateToTake = Units::X_BUILDING_AIRFIELD}) {}
+
+private:
+    // For each engineer, the unit that carries it, or itself on foot; `noUnit` once it is lost.
+    // Not a `StoredList`, whose loading would end at a lost one.
+    std::array<Stored<UnitId>, engisToKeep> engiIds{{{*this, "engiIds_1", playerTransporterId},
+                                                     {*this, "engiIds_2", playerTransporterId},
+                                                     {*this, "engiIds_3", playerTransporterId}}};
+    Stored<int> engisSaved{*this, "engisSaved", 0};
+    Stored<int> trucksSaved{*this, "trucksSaved", 0};
+    SingleAirfieldPlaneWaves planeWaves{*this, airPatrol};
+
+    // Start-up
+
+    void setTriggers() override {
+        host.addOnGameResumeTrigger(BY_NAME(loadValues));
+        host.addOnUnitHasAttackedTrigger({anyPlayer}, BY_NAME(warnIfEscortIsAttacked),
+                                         TriggerName{"showAttackedWarning"});
+        for (const Units kind : lossesHeard) {
+            host.addOnUnitDestroyedTrigger({PLAYER_ID, kind}, BY_NAME(onPlayerUnitLost));
+        }
+        constexpr UnitFilter engineers{anyPlayer, Units::L_INFANTRY_ENGINEER};
+        host.addOnUnitOccupiedTrigger(engineers, BY_NAME(onEngiEntersTransporter));
+        host.addOnUnitUnloadedTrigger(engineers, BY_NAME(onEngiLeavesTransporter));
+
+        host.addOnUnitHasAttackedTrigger({PLAYER_ID, Units::X_BUILDING_AIRFIELD}, BY_NAME(stopAttackingHint));
+        host.addOnUnitDestroyedTrigger({anyPlayer, Units::X_BUILDING_AIRFIELD}, BY_NAME(transitionToFail));
+        host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_BUILDING_AIRFIELD}, BY_NAME(onAirfieldCaptured));
+
+        for (const Units kind : artillery) {
+            host.addOnUnitHasAttackedTrigger({anyPlayer, kind}, BY_NAME(onArtyAttacked));
+        }
+        for (const Units kind : artillery) {
+            host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(onArtyDestroyed));
+        }
+
+        planeWaves.setTriggers();
+        host.addOnAiCalculationTrigger(true, BY_NAME(addAiOrders));
+    }
+
+    void setUpBoard() override {
+        host.gainGold(PLAYER_ID, 1500);
+        // On the transporter's tile, so they start aboard.
+        for (int engineer = 0; engineer < engisToKeep; ++engineer) {
+            spawn(PLAYER_ID, Units::L_INFANTRY_ENGINEER, playerTransporterPos, engineerSquad);
+        }
+        host.disableGlobalAbilityButton(GlobalAbility::PARATROOPER);
+        host.enableGlobalAbilityButton(GlobalAbility::PARATROOPER_NO_ENGI);
+    }
+
+    void addAiOrders(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
+        if (needsNewOrders(squad, orders)) giveNewOrders(squad, standingOrders);
+    }
+
+    // Intro
+
+    void playIntro() override {
+        utils.startCutscene();
+        say(Text::T_CAMP_L5_1_INTRO_FLAVOR1, 3);
+        say(Text::T_CAMP_L5_1_INTRO_FLAVOR2, 3);
+        sayWhilePanning(Text::T_CAMP_L5_1_INTRO_FLAVOR3, airfieldPos, 6);
+
+        host.displaySubtitle(Text::T_CAMP_L5_1_INTRO_FLAVOR4);
+        utils.markUnit(airfieldPos, 2, 3);
+        host.wait(3);
+        utils.hideDialogue();
+
+        sayWhilePanning(Text::T_CAMP_L5_1_INTRO_FLAVOR5, {13, 29}, 6);
+        sayWhilePanning(Text::T_SUBTITLE_INTRO_END_1, {4, 30}, 3);
+        utils.endCutscene();
+    }
+
+    void sayWhilePanning(TextKey text, Tile tile, double seconds) {
+        host.displaySubtitle(text);
+        panTo(tile, seconds);
+        utils.hideDialogue();
+        utils.antiRush();
+    }
+
+    void startTheMission() override {
+        openMission(missionIds::escortEngi);
+        openMission(missionIds::escortSupply);
+        openMission(missionIds::capAirfield);
+        utils.setMissionProgress(missionIds::escortEngi, engisToKeep, engisToKeep);
+        utils.setMissionProgress(missionIds::escortSupply, trucksToKeep, trucksToKeep);
+        utils.setMissionProgress(missionIds::destroyArty, 0, artysToDestroy);
+    }
+
+    // The engineers are followed through their carriers, since no event tells of lost cargo
+
+    void onEngiEntersTransporter(Unit transporter, Unit engineer) {
+        changeIdInEngiTable(transporter.getId(), engineer.getId());
+    }
+
+    void onEngiLeavesTransporter(Unit transporter, Unit engineer) {
+        changeIdInEngiTable(engineer.getId(), transporter.getId());
+    }
+
+    void changeIdInEngiTable(UnitId newId, UnitId oldId) {
+        const auto slot = std::ranges::find(engiIds, oldId, &Stored<UnitId>::get);
+        if (slot != engiIds.end()) *slot = newId;
+        for (const UnitId id : engiIds) print(id);
+    }
+
+    bool holdsEscortedEngineer(UnitId id) const {
+        return std::ranges::count(engiIds, id, &Stored<UnitId>::get) > 0;
+    }
+
+    // Attacks on the escort, and its losses
+
+    void warnIfEscortIsAttacked(const Attack& attack) {
+        if (!attack.defender) return;
+        const Units kind = attack.defender->getTemplateId();
+        if (isOneOf(kind, {Units::L_TRUCK_SUPPLY, Units::L_BUILDING_AIRFIELD})) {
+            warnOfAttackOn(kind, attack);
+        } else if (holdsEscortedEngineer(attack.defender->getId())) {
+            warnOfAttackOn(kind == Units::L_TRUCK_TRANSPORT ? kind : Units::L_INFANTRY_ENGINEER, attack);
+        }
+    }
+
+    void onPlayerUnitLost(Unit unit) {
+        if (unit.getTemplateId() == Units::L_TRUCK_SUPPLY) {
+            utils.decrementMissionProgress(missionIds::escortSupply);
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareSupplyMissionProgress));
+        } else if (const int lost = strikeOffEngineersIn(unit.getId()); lost > 0) {
+            utils.updateMissionProgress(missionIds::escortEngi, -lost);
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareEngiMissionProgress));
+        }
+    }
+
+    int strikeOffEngineersIn(UnitId carrier) {
+        int lost = 0;
+        for (Stored<UnitId>& slot : engiIds) {
+            if (slot.get() != carrier) continue;
+            slot = noUnit;
+            ++lost;
+        }
+        return lost;
+    }
+
+    bool noneIsUnderWay(int unitsSaved, MissionId escort) const { return unitsSaved >= progressOf(escort); }
+
+    void prepareSupplyMissionProgress() {
+        playCounter(BY_NAME(showSupplyMissionProgress),
+                    noneIsUnderWay(trucksSaved, missionIds::escortSupply));
+    }
+
+    void prepareEngiMissionProgress() {
+        playCounter(BY_NAME(showEngiMissionProgress), noneIsUnderWay(engisSaved, missionIds::escortEngi));
+    }
+
+    void showSupplyMissionProgress() {
+        showEscortMissionProgress(trucksSaved, missionIds::escortSupply, Text::T_CAMP_L5_1_PRIMARY2_COUNTER1);
+    }
+
+    void showEngiMissionProgress() {
+        showEscortMissionProgress(engisSaved, missionIds::escortEngi, Text::T_CAMP_L5_1_PRIMARY1_COUNTER1);
+    }
+
+    // Lost units need not be delivered, but at least one unit must be.
+    void showEscortMissionProgress(int unitsSaved, MissionId escort, TextKey counter) {
+        if (!noneIsUnderWay(unitsSaved, escort)) {
+            utils.showMissionProgress(progressOf(escort), counter);
+        } else if (unitsSaved > 0) {
+            accomplishMission(escort);
+            checkForVictory();
+        } else {
+            setOffDefeat();
+            failMissionWithPause(escort);
+            missionFailed();
+        }
+    }
+
+    // The artillery. Its losses count from the start; its first fight brings the briefing.
+
+    void onArtyAttacked() {
+        host.removeTrigger(BY_NAME(onArtyAttacked));
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionCutscene));
+    }
+
+    void prepareArtyMissionCutscene() { play(BY_NAME(showArtyMissionCutscene)); }
+
+    void showArtyMissionCutscene() {
+        utils.startCutscene();
+        say(Text::T_CAMP_L5_1_SECONDARY1_FLAVOR1, 5);
+        utils.endCutscene();
+        openMissionWithPause(missionIds::destroyArty);
+    }
+
+    void onArtyDestroyed() {
+        utils.incrementMissionProgress(missionIds::destroyArty);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionProgress));
+    }
+
+    void prepareArtyMissionProgress() {
+        playCounter(BY_NAME(showArtyMissionProgress), progressOf(missionIds::destroyArty) >= artysToDestroy);
+    }
+
+    void showArtyMissionProgress() {
+        const int destroyed = progressOf(missionIds::destroyArty);
+        if (destroyed < artysToDestroy) {
+            utils.showMissionProgress(destroyed, Text::T_CAMP_L5_1_SECONDARY1_COUNTER);
+        } else if (!isAccomplished(missionIds::destroyArty)) {
+            host.removeTrigger(BY_NAME(onArtyDestroyed));
+            accomplishMissionWithPause(missionIds::destroyArty);
+        }
+    }
+
+    // The airfield. Nothing is delivered before its capture.
+
+    void onAirfieldCaptured() {
+        host.removeTrigger(BY_NAME(onAirfieldCaptured));
+        planeWaves.stopWavesAndPatrol();
+        for (const Units kind : arrivalsHeard) {
+            utils.addOnEnterAreaTrigger(airfieldPos, 1, {PLAYER_ID, kind}, StopUnit::yes,
+                                        BY_NAME(onAirfieldReached));
+        }
+        accomplishMissionWithPause(missionIds::capAirfield);
+
+        utils.startCutscene();
+        say(Text::T_SUBTITLE_PRAISE_1, 3);
+        say(Text::T_CAMP_L5_1_PRIMARY3_FLAVOR1, 6);
+        utils.endCutscene();
+
+        utils.disablePlayerInteraction();
+        for (const Tile tile : besideTheAirfield) checkAirfieldTile(tile);
+        utils.enablePlayerInteraction();
+    }
+
+    void checkAirfieldTile(Tile tile) {
+        if (const auto unit = host.getUnitAt(tile)) {
+            onAirfieldReached(tile, PLAYER_ID, unit->getTemplateId(), unit->getId());
+        }
+    }
+
+    void onAirfieldReached(Tile /*tile*/, PlayerId /*owner*/, Units kind, UnitId unit) {
+        if (kind == Units::L_TRUCK_SUPPLY) {
+            customCounter(trucksSaved, unit, missionIds::escortSupply, Text::T_CAMP_L5_1_PRIMARY2_COUNTER2);
+        } else if (kind == Units::L_INFANTRY_ENGINEER) {
+            customCounter(engisSaved, unit, missionIds::escortEngi, Text::T_CAMP_L5_1_PRIMARY1_COUNTER2);
+        } else if (kind == Units::L_TRUCK_TRANSPORT && holdsEscortedEngineer(unit)) {
+            // Its engineers count only once they have stepped out.
+            say(Text::T_CAMP_L5_1_PRIMARY1_FLAVOR1, 3);
+        }
+    }
+
+    // Each delivery raises the escort's reward, and takes the unit out of harm's way.
+    void customCounter(Stored<int>& unitsSaved, UnitId unit, MissionId escort, TextKey counter) {
+        ++unitsSaved;
+        host.setMissionXp(escort, xpPerDelivery * unitsSaved);
+        host.removeUnitEx(unit, true);
+        if (noneIsUnderWay(unitsSaved, escort)) {
+            accomplishMissionWithPause(escort);
+            checkForVictory();
+        } else {
+            utils.showMissionProgressTwoVar(unitsSaved, progressOf(escort), counter);
+        }
+    }
+
+    // Victory
+
+    void checkForVictory() {
+        if (areAccomplished({missionIds::escortEngi, missionIds::escortSupply})) startVictoryCutscene();
+    }
+
+    void playVictory() override {
+        utils.startCutscene();
+        say(Text::T_CAMP_L5_1_VICTORY_FLAVOR1, 4);
+        say(Text::T_CAMP_L5_1_VICTORY_FLAVOR2, 5);
+        utils.endCutscene();
+    }
+};
+
+}  // namespace
+
+DEFINE_MAP(Map_L5_1)
+
+}  // namespace missions
