@@ -6,7 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// `cursor N 0` queues the first or second presentation, or with 3 the first as a counter at its goal.
+/// `cursor N 0` queues the Nth presentation; each plays for three seconds.
 struct Queueing : TestMap {
     using TestMap::TestMap;
     void startGame() override { host.addOnControllerSelectedTileTrigger(anyTile, BY_NAME(queue)); }
@@ -14,7 +14,6 @@ struct Queueing : TestMap {
         if (which.x == 0) utils.queueTable.clear();
         if (which.x == 1) play(BY_NAME(first));
         if (which.x == 2) play(BY_NAME(second));
-        if (which.x == 3) playCounter(BY_NAME(first), true);
     }
     void first() { present("first"); }
     void second() { present("second"); }
@@ -43,10 +42,25 @@ TEST(CutsceneQueue, ABurstOfOneRequestPlaysOnceAndTheQueueCanBeEmptiedMeanwhile)
                 ElementsAre("first"));
 }
 
-TEST(CutsceneQueue, ACounterAtItsGoalIsNoRepeatOfAShowingThatBeganEarlier) {
-    EXPECT_EQ(play<Queueing>("start\ncursor 1 0 &\nadvance 2\ncursor 3 0 &\ncursor 3 0").console(),
-              Lines(2, "first"));
-    EXPECT_EQ(play<Queueing>("start\ncursor 1 0 &\ncursor 3 0").console(), Lines(1, "first"));
+TEST(CutsceneQueue, KeepsOnlyThatRepeatOfACounterWhichClosesItsObjective) {
+    struct Map : TestMap {
+        using TestMap::TestMap;
+        void startGame() override { host.addOnControllerSelectedTileTrigger(anyTile, BY_NAME(count)); }
+        void count() {
+            utils.incrementMissionProgress(id);
+            playCounter(BY_NAME(show), id, 3);
+        }
+        void show() {
+            print(progressOf(id));
+            if (progressOf(id) >= 3) accomplishMission(id);
+            host.wait(3);
+        }
+        MissionId id{1};
+    };
+    const std::string firstOnScreen = "start\ncursor 0 0 &\nadvance 2\n";
+    EXPECT_THAT(play<Map>(firstOnScreen + "cursor 0 0").console(), ElementsAre("1"));
+    EXPECT_THAT(play<Map>(firstOnScreen + "cursor 0 0 &\ncursor 0 0 &\ncursor 0 0").console(),
+                ElementsAre("1", "4"));
 }
 
 constexpr MissionId keepBridge{1};

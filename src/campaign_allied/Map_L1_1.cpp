@@ -280,7 +280,7 @@ private:
     }
 
     void prepareShoreReachedProgress() {
-        playCounter(BY_NAME(showShoreReachedProgress), progressOf(missionIds::reachShore) >= unitsOnBeach);
+        playCounter(BY_NAME(showShoreReachedProgress), missionIds::reachShore, unitsOnBeach);
     }
 
     void showShoreReachedProgress() {
@@ -343,8 +343,8 @@ private:
     }
 
     void prepareFortificationsProgress() {
-        playCounter(BY_NAME(showFortificationsProgress),
-                    progressOf(missionIds::takeOutFortifications) >= fortificationsToDestroy);
+        playCounter(BY_NAME(showFortificationsProgress), missionIds::takeOutFortifications,
+                    fortificationsToDestroy);
     }
 
     void showFortificationsProgress() {
@@ -402,14 +402,10 @@ private:
         host.wait(1);
         utils.endCutscene();
         openMissionWithPause(missionIds::destroyBunkers);
-
-        // If all fell before this briefing, their counter has come too early and may not come again.
-        if (progressOf(missionIds::destroyBunkers) >= bunkersToDestroy) showBunkerDestroyedProgress();
     }
 
     void prepareBunkerDestroyedProgress() {
-        playCounter(BY_NAME(showBunkerDestroyedProgress),
-                    progressOf(missionIds::destroyBunkers) >= bunkersToDestroy);
+        playCounter(BY_NAME(showBunkerDestroyedProgress), missionIds::destroyBunkers, bunkersToDestroy);
     }
 
     void showBunkerDestroyedProgress() {
@@ -470,8 +466,7 @@ private:
     }
 
     void prepareAttackerDestroyedProgress() {
-        playCounter(BY_NAME(showAttackerDestroyedProgress),
-                    progressOf(missionIds::pushBackAdvance) >= attackersToKill);
+        playCounter(BY_NAME(showAttackerDestroyedProgress), missionIds::pushBackAdvance, attackersToKill);
     }
 
     void showAttackerDestroyedProgress() {

@@ -258,8 +258,7 @@ private:
     }
 
     void prepareDefenderMissionProgress() {
-        playCounter(BY_NAME(showDefenderMissionProgress),
-                    progressOf(missionIds::clearBeach) >= defendersToKill);
+        playCounter(BY_NAME(showDefenderMissionProgress), missionIds::clearBeach, defendersToKill);
     }
 
     void showDefenderMissionProgress() {
@@ -439,8 +438,8 @@ private:
     }
 
     void prepareSuppliesRecapturedProgress() {
-        playCounter(BY_NAME(showSuppliesRecapturedProgress),
-                    progressOf(missionIds::RecaptureSupplies) >= suppliesToRecapture);
+        playCounter(BY_NAME(showSuppliesRecapturedProgress), missionIds::RecaptureSupplies,
+                    suppliesToRecapture);
     }
 
     void showSuppliesRecapturedProgress() {

@@ -429,8 +429,7 @@ private:
     void onRiverBunkerCleared(Unit /*flamethrower*/, Unit bunker) { onRiverBunkerDestroyed(bunker); }
 
     void prepareRiverBunkerProgress() {
-        playCounter(BY_NAME(showRiverBunkerProgress),
-                    progressOf(missionIds::destroyEmplacements) >= riverBunkersToDestroy);
+        playCounter(BY_NAME(showRiverBunkerProgress), missionIds::destroyEmplacements, riverBunkersToDestroy);
     }
 
     void showRiverBunkerProgress() {
@@ -503,7 +502,7 @@ private:
     }
 
     void prepareAAmissionProgress() {
-        playCounter(BY_NAME(showAAmissionProgress), progressOf(missionIds::destroyAntiAirs) >= AAsToDestroy);
+        playCounter(BY_NAME(showAAmissionProgress), missionIds::destroyAntiAirs, AAsToDestroy);
     }
 
     void showAAmissionProgress() {

@@ -288,8 +288,7 @@ private:
     }
 
     void prepareDestroyDefenderseProgress() {
-        playCounter(BY_NAME(showDestroyDefendersProgress),
-                    progressOf(missionIds::destroyDefenders) >= defendersToDestroy);
+        playCounter(BY_NAME(showDestroyDefendersProgress), missionIds::destroyDefenders, defendersToDestroy);
     }
 
     void showDestroyDefendersProgress() {
@@ -466,7 +465,7 @@ private:
     }
 
     void prepareDestroyArtyProgress() {
-        playCounter(BY_NAME(showDestroyArtyProgress), progressOf(missionIds::destroyArty) >= artyToDestroy);
+        playCounter(BY_NAME(showDestroyArtyProgress), missionIds::destroyArty, artyToDestroy);
     }
 
     void showDestroyArtyProgress() {
@@ -499,8 +498,7 @@ private:
     }
 
     void prepareDestroyEnemyProgress() {
-        playCounter(BY_NAME(showDestroyEnemyProgress),
-                    progressOf(missionIds::destroyEnemy) >= enemiesToDestroy);
+        playCounter(BY_NAME(showDestroyEnemyProgress), missionIds::destroyEnemy, enemiesToDestroy);
     }
 
     void showDestroyEnemyProgress() {

@@ -303,7 +303,7 @@ private:
     }
 
     void prepareTankMissionProgress() {
-        playCounter(BY_NAME(showTankMissionProgress), progressOf(missionIds::destroyTanks) >= tanksToDestroy);
+        playCounter(BY_NAME(showTankMissionProgress), missionIds::destroyTanks, tanksToDestroy);
     }
 
     void showTankMissionProgress() {

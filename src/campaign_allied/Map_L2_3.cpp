@@ -197,12 +197,6 @@ private:
         utils.hideDialogue();
     }
 
-    void sayWhilePanning(TextKey text, Tile tile, double seconds, double zoom = usualZoom) {
-        host.displaySubtitle(text);
-        panTo(tile, seconds, zoom);
-        utils.hideDialogue();
-    }
-
     void startTheMission() override {
         openMission(missionIds::capBridge);
         openMission(missionIds::capHq);
@@ -368,7 +362,7 @@ private:
     }
 
     void prepareArtyMissionProgress() {
-        playCounter(BY_NAME(showArtyMissionProgress), progressOf(missionIds::destroyArty) >= artyToDestroy);
+        playCounter(BY_NAME(showArtyMissionProgress), missionIds::destroyArty, artyToDestroy);
     }
 
     void showArtyMissionProgress() {

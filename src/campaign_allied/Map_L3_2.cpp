@@ -139,6 +139,7 @@ private:
     Handover<UnitId> spottedUnitId{*this, "spottedUnitId"};
     Handover<Tile> bridgeTile{*this, "bridgeX", "bridgeY"};
     Handover<UnitId> bridgeId{*this, "bridgeId"};
+    Handover<bool> gustavIsUnguarded{*this, "gustavIsUnguarded"};
     ReloadRhythm reloadRhythm{*this, "gustavAttacked", [] { return gustavId; }};
     EscapeRoute escapeRoute{*this};
 
@@ -480,9 +481,10 @@ private:
     }
 
     void prepareGustavProgress() {
-        playCounter(BY_NAME(showGustavProgress), progressOf(missionIds::hijackGustav) >= gustavDefenders);
-        // A counter has one goal, so the kill that scares the gun may have been dropped as a repeat.
-        if (!isAccomplished(missionIds::destroyBridges) && guardsAreFalling()) prepareGustavEscaping();
+        playDeciding(BY_NAME(showGustavProgress), [this] {
+            if (!isAccomplished(missionIds::destroyBridges)) return guardsAreFalling() && !isDecided();
+            return progressOf(missionIds::hijackGustav) >= gustavDefenders && !gustavIsUnguarded;
+        });
     }
 
     void showGustavProgress() {
@@ -496,6 +498,7 @@ private:
             return;
         }
         host.removeTrigger(BY_NAME(gustavGuardDestroyed));
+        gustavIsUnguarded = true;
         utils.setCanBeCaptured(gustavId, true);
         say(Text::T_CAMP_L3_2_PRIMARY2_FLAVOR4, 3);
     }

@@ -290,8 +290,8 @@ private:
     }
 
     void prepareBuildingMissionProgress() {
-        playCounter(BY_NAME(showBuildingMissionProgress),
-                    progressOf(missionIds::captureDestroyBuildings) >= buildingsToTake);
+        playCounter(BY_NAME(showBuildingMissionProgress), missionIds::captureDestroyBuildings,
+                    buildingsToTake);
     }
 
     void showBuildingMissionProgress() {

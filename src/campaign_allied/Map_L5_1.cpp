@@ -119,8 +119,7 @@ private:
 
     void setTriggers() override {
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
-        host.addOnUnitHasAttackedTrigger({anyPlayer}, BY_NAME(warnIfEscortIsAttacked),
-                                         TriggerName{"showAttackedWarning"});
+        host.addOnUnitHasAttackedTrigger({anyPlayer}, BY_NAME(showAttackedWarning));
         for (const Units kind : lossesHeard) {
             host.addOnUnitDestroyedTrigger({PLAYER_ID, kind}, BY_NAME(onPlayerUnitLost));
         }
@@ -163,22 +162,20 @@ private:
         utils.startCutscene();
         say(Text::T_CAMP_L5_1_INTRO_FLAVOR1, 3);
         say(Text::T_CAMP_L5_1_INTRO_FLAVOR2, 3);
-        sayWhilePanning(Text::T_CAMP_L5_1_INTRO_FLAVOR3, airfieldPos, 6);
+        presentPlace(Text::T_CAMP_L5_1_INTRO_FLAVOR3, airfieldPos, 6);
 
         host.displaySubtitle(Text::T_CAMP_L5_1_INTRO_FLAVOR4);
         utils.markUnit(airfieldPos, 2, 3);
         host.wait(3);
         utils.hideDialogue();
 
-        sayWhilePanning(Text::T_CAMP_L5_1_INTRO_FLAVOR5, {13, 29}, 6);
-        sayWhilePanning(Text::T_SUBTITLE_INTRO_END_1, {4, 30}, 3);
+        presentPlace(Text::T_CAMP_L5_1_INTRO_FLAVOR5, {13, 29}, 6);
+        presentPlace(Text::T_SUBTITLE_INTRO_END_1, {4, 30}, 3);
         utils.endCutscene();
     }
 
-    void sayWhilePanning(TextKey text, Tile tile, double seconds) {
-        host.displaySubtitle(text);
-        panTo(tile, seconds);
-        utils.hideDialogue();
+    void presentPlace(TextKey text, Tile tile, double seconds) {
+        sayWhilePanning(text, tile, seconds);
         utils.antiRush();
     }
 
@@ -213,7 +210,7 @@ private:
 
     // Attacks on the escort, and its losses
 
-    void warnIfEscortIsAttacked(const Attack& attack) {
+    void showAttackedWarning(const Attack& attack) override {
         if (!attack.defender) return;
         const Units kind = attack.defender->getTemplateId();
         if (isOneOf(kind, {Units::L_TRUCK_SUPPLY, Units::L_BUILDING_AIRFIELD})) {
@@ -246,12 +243,16 @@ private:
     bool noneIsUnderWay(int unitsSaved, MissionId escort) const { return unitsSaved >= progressOf(escort); }
 
     void prepareSupplyMissionProgress() {
-        playCounter(BY_NAME(showSupplyMissionProgress),
-                    noneIsUnderWay(trucksSaved, missionIds::escortSupply));
+        playDeciding(BY_NAME(showSupplyMissionProgress), [this] {
+            return noneIsUnderWay(trucksSaved, missionIds::escortSupply) &&
+                   !isClosed(missionIds::escortSupply);
+        });
     }
 
     void prepareEngiMissionProgress() {
-        playCounter(BY_NAME(showEngiMissionProgress), noneIsUnderWay(engisSaved, missionIds::escortEngi));
+        playDeciding(BY_NAME(showEngiMissionProgress), [this] {
+            return noneIsUnderWay(engisSaved, missionIds::escortEngi) && !isClosed(missionIds::escortEngi);
+        });
     }
 
     void showSupplyMissionProgress() {
@@ -298,7 +299,7 @@ private:
     }
 
     void prepareArtyMissionProgress() {
-        playCounter(BY_NAME(showArtyMissionProgress), progressOf(missionIds::destroyArty) >= artysToDestroy);
+        playCounter(BY_NAME(showArtyMissionProgress), missionIds::destroyArty, artysToDestroy);
     }
 
     void showArtyMissionProgress() {

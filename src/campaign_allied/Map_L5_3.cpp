@@ -194,7 +194,7 @@ private:
     void prepareDefenderMissionProgress() {
         const int left = progressOf(missionIds::destroyDefenders);
         if (left % defenderCounterStep == 0 || left < defenderCounterStep) {
-            playCounter(BY_NAME(showDefenderMissionProgress), left <= 0);
+            playCountdown(BY_NAME(showDefenderMissionProgress), missionIds::destroyDefenders);
         }
     }
 

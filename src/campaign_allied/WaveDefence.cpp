@@ -50,7 +50,7 @@ void WaveDefence::startAlmostDoneCutscene() {
 }
 
 void WaveDefence::prepareAttackerMissionProgress() {
-    playCounter(BY_NAME(showAttackerMissionProgress), attackersLeft() <= 0);
+    playCountdown(BY_NAME(showAttackerMissionProgress), setup.defeatAttackers);
 }
 
 void WaveDefence::showAttackerMissionProgress() {

@@ -372,7 +372,9 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerMissionFailed));
     }
 
-    void prepareBunkerMissionFailed() { playCounter(BY_NAME(startBunkerMissionFailed), isLineBroken()); }
+    void prepareBunkerMissionFailed() {
+        playDeciding(BY_NAME(startBunkerMissionFailed), [this] { return isLineBroken(); });
+    }
 
     void startBunkerMissionFailed() {
         if (!isLineBroken() || isFailed(missionIds::holdLine)) return;

@@ -543,7 +543,7 @@ private:
     }
 
     void prepareBSprogressPopup() {
-        playCounter(BY_NAME(BSprogressPopup), progressOf(missionIds::destroyBS) >= battleshipsToSink);
+        playCounter(BY_NAME(BSprogressPopup), missionIds::destroyBS, battleshipsToSink);
     }
 
     void BSprogressPopup() {

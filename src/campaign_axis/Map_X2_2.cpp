@@ -469,8 +469,8 @@ private:
     }
 
     void prepareArtilleryDestroyedProgress() {
-        playCounter(BY_NAME(showArtilleryDestroyedProgress),
-                    progressOf(missionIds::destroyArtillery) >= artilleriesToDestroy);
+        playCounter(BY_NAME(showArtilleryDestroyedProgress), missionIds::destroyArtillery,
+                    artilleriesToDestroy);
     }
 
     void showArtilleryDestroyedProgress() {
@@ -529,8 +529,7 @@ private:
     }
 
     void prepareSupplierMissionProgress() {
-        playCounter(BY_NAME(showSupplierMissionProgress),
-                    progressOf(missionIds::destroySuppliers) >= supplyUnitsToDestroy);
+        playCounter(BY_NAME(showSupplierMissionProgress), missionIds::destroySuppliers, supplyUnitsToDestroy);
     }
 
     void showSupplierMissionProgress() {

@@ -516,8 +516,7 @@ private:
     }
 
     void prepareBunkerOccupiedMissionProgress() {
-        playCounter(BY_NAME(showBunkerOccupiedMissionProgress),
-                    progressOf(missionIds::occupyBunkers) >= bunkersToOccupy);
+        playCounter(BY_NAME(showBunkerOccupiedMissionProgress), missionIds::occupyBunkers, bunkersToOccupy);
     }
 
     void showBunkerOccupiedMissionProgress() {

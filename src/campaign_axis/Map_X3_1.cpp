@@ -177,12 +177,6 @@ private:
         utils.endCutscene();
     }
 
-    void sayWhilePanning(TextKey text, Tile tile, double seconds) {
-        host.displaySubtitle(text);
-        panTo(tile, seconds);
-        utils.hideDialogue();
-    }
-
     void startTheMission() override {
         openMission(missionIds::crossMap);
         openMission(missionIds::destroySpies);
@@ -344,7 +338,7 @@ private:
     }
 
     void prepareClearPathProgress() {
-        playCounter(BY_NAME(startClearPathProgress), progressOf(missionIds::clearPath) >= lastSquadSize);
+        playCounter(BY_NAME(startClearPathProgress), missionIds::clearPath, lastSquadSize);
     }
 
     void startClearPathProgress() {

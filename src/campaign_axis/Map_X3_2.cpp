@@ -429,7 +429,7 @@ private:
     }
 
     void prepareAttackerProgress() {
-        playCounter(BY_NAME(showAttackerProgress), progressOf(missionIds::defOutpost) >= attackersToKill);
+        playCounter(BY_NAME(showAttackerProgress), missionIds::defOutpost, attackersToKill);
     }
 
     void showAttackerProgress() {
@@ -484,7 +484,7 @@ private:
     }
 
     void prepareRadioTruckProgress() {
-        playCounter(BY_NAME(showRadioTruckProgress), progressOf(missionIds::destroyRadio) >= radiosToDestroy);
+        playCounter(BY_NAME(showRadioTruckProgress), missionIds::destroyRadio, radiosToDestroy);
     }
 
     void showRadioTruckProgress() {

@@ -10,11 +10,19 @@ MissionScript::MissionScript(MapScript& map) : MissionScript(map.context, map.ut
 
 // Cutscenes
 
-void MissionScript::play(Callback<> presentation) { playCounter(presentation, false); }
+void MissionScript::play(Callback<> presentation) { playDeciding(presentation, nullptr); }
 
-void MissionScript::playCounter(Callback<> display, bool isAtGoal) {
-    utils.queueTable.push_back({display, isAtGoal});
+void MissionScript::playDeciding(Callback<> display, std::function<bool()> hasSomethingToDecide) {
+    utils.queueTable.push_back({display, std::move(hasSomethingToDecide)});
     utils.cutsceneQueue();
+}
+
+void MissionScript::playCounter(Callback<> display, MissionId id, int goal) {
+    playDeciding(display, [this, id, goal] { return progressOf(id) >= goal && !isClosed(id); });
+}
+
+void MissionScript::playCountdown(Callback<> display, MissionId id) {
+    playDeciding(display, [this, id] { return progressOf(id) <= 0 && !isClosed(id); });
 }
 
 void MissionScript::say(TextKey text, double seconds) { utils.displaySubtitleWithDuration(text, seconds); }
@@ -25,6 +33,12 @@ void MissionScript::panTo(Tile tile, double seconds, double zoom) {
 
 void MissionScript::startPanTo(Tile tile, double seconds, double zoom) {
     host.moveCameraEx(tile, zoom, seconds, Wait::no);
+}
+
+void MissionScript::sayWhilePanning(TextKey text, Tile tile, double seconds, double zoom) {
+    host.displaySubtitle(text);
+    panTo(tile, seconds, zoom);
+    utils.hideDialogue();
 }
 
 Tile MissionScript::cameraTile() const {
@@ -46,6 +60,8 @@ bool MissionScript::isInProgress(MissionId id) const { return host.getMissionSta
 bool MissionScript::isAccomplished(MissionId id) const { return host.getMissionStatus(id) == ACCOMPLISHED; }
 
 bool MissionScript::isFailed(MissionId id) const { return host.getMissionStatus(id) == FAILED; }
+
+bool MissionScript::isClosed(MissionId id) const { return isAccomplished(id) || isFailed(id); }
 
 bool MissionScript::areAccomplished(std::initializer_list<MissionId> ids) const {
     return std::ranges::all_of(ids, [this](MissionId id) { return isAccomplished(id); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <span>
@@ -25,15 +26,21 @@ protected:
 
     /// Queues a presentation, and plays the queue. Call it in the human's turn.
     void play(Callback<> presentation);
-    /// `play` for a counter whose display also completes something. The queue drops repeats; with this it
-    /// never drops the one display that would find the goal reached.
-    void playCounter(Callback<> display, bool isAtGoal);
+    /// `play` for a display that also decides something. The queue drops repeats, and the one dropped may be
+    /// the one that would have closed an objective; this one is kept if the test holds when its turn comes.
+    void playDeciding(Callback<> display, std::function<bool()> hasSomethingToDecide);
+    /// The same for a counter that closes its objective when the progress reaches the goal.
+    void playCounter(Callback<> display, MissionId id, int goal);
+    /// And for one that closes it when the progress is down to 0.
+    void playCountdown(Callback<> display, MissionId id);
     /// Shows the text for that long, and pauses for a second after it.
     void say(TextKey text, double seconds);
     /// Returns when the camera has arrived.
     void panTo(Tile tile, double seconds, double zoom = usualZoom);
     /// Returns at once, while the camera is on its way.
     void startPanTo(Tile tile, double seconds, double zoom = usualZoom);
+    /// Shows the text for as long as the pan takes, and pauses for a second after it.
+    void sayWhilePanning(TextKey text, Tile tile, double seconds, double zoom = usualZoom);
     Tile cameraTile() const;
     void liftFog(Tile tile, int radius);
     void restoreFog(Tile tile, int radius);
@@ -46,6 +53,8 @@ protected:
     bool isInProgress(MissionId id) const;
     bool isAccomplished(MissionId id) const;
     bool isFailed(MissionId id) const;
+    /// Accomplished or failed.
+    bool isClosed(MissionId id) const;
     bool areAccomplished(std::initializer_list<MissionId> ids) const;
     int progressOf(MissionId id) const;
 

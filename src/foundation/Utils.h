@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -87,9 +88,8 @@ public:
 
     struct QueueEntry {
         Callback<> presentation;
-        /// A counter that has reached its goal. A showing that began before this was queued cannot have seen
-        /// that, so this is no repeat of it.
-        bool isAtGoal = false;
+        /// If given, and true when the entry's turn comes, it is played even as a repeat.
+        std::function<bool()> hasSomethingToDecide{};
     };
 
     /// The presentations that wait to be played. They are not part of a saved game.
@@ -208,7 +208,7 @@ private:
         Utils& utils;
     };
 
-    std::vector<QueueEntry> showedScenes;
+    std::vector<std::string_view> showedScenes;
     bool cutsceneActive = false;
 
     bool alreadyTriggered = false;

@@ -1,19 +1,6 @@
-#include <algorithm>
-
 #include "foundation/Utils.h"
 
 namespace missions {
-namespace {
-
-/// Whether one of the entries shows all that the wanted one would.
-template <class Entries>
-bool holds(const Entries& entries, const Utils::QueueEntry& wanted) {
-    return std::ranges::any_of(entries, [&wanted](const Utils::QueueEntry& entry) {
-        return entry.presentation.name == wanted.presentation.name && (entry.isAtGoal || !wanted.isAtGoal);
-    });
-}
-
-}  // namespace
 
 void Utils::antiRush() { host.wait(1); }
 
@@ -82,12 +69,12 @@ void Utils::cutsceneQueue() {
 
 void Utils::playFirstInQueue() {
     disablePlayerInteraction();
-    QueueEntry first = queueTable.front();
-    if (!holds(showedScenes, first)) {
-        first.isAtGoal = holds(queueTable, {first.presentation, true});
+    const QueueEntry first = queueTable.front();
+    const std::string_view name = first.presentation.name;
+    if (!contains(showedScenes, name) || (first.hasSomethingToDecide && first.hasSomethingToDecide())) {
         cutsceneActive = true;
-        context.findCallback(first.presentation.name)({});
-        showedScenes.push_back(first);
+        context.findCallback(name)({});
+        showedScenes.push_back(name);
     }
     // A map may have emptied the queue meanwhile.
     if (!queueTable.empty()) queueTable.pop_front();

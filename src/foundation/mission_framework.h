@@ -56,7 +56,7 @@ protected:
     // Callbacks for a mission to register
 
     /// For the computer's attacks on what the human must protect.
-    void showAttackedWarning(const Attack& attack);
+    virtual void showAttackedWarning(const Attack& attack);
     /// For the human's attacks on a building that is to be taken.
     void stopAttackingHint(const Attack& attack);
     /// The same two, for callbacks of a mission's own that look for a further template.
