@@ -47,7 +47,7 @@ std::string Improviser::nextLine() {
 
 Improviser::Line Improviser::command() {
     aim = {};
-    if (oneIn(8)) return "end-turn";
+    if (oneIn(isStalemate ? 4 : 8)) return "end-turn";
     if (oneIn(20) && game.isAtRest() && game.dispatcher.module().canBeSaved()) return "resume";
     if (oneIn(3)) return eventOf(static_cast<TriggerKind>(dice.roll(0, triggerKindCount - 1)));
     return aimedAtATrigger();
@@ -247,6 +247,7 @@ const Piece* Improviser::actor(PlayerId owner) {
 }
 
 bool Improviser::isSpared(const Piece& unit) const {
+    if (isStalemate && headless::isBuilding(unit.kind)) return true;
     const auto defeats = game.dispatcher.triggers.all().find("transitionToFail");
     if (!sparesVitalUnits || defeats == game.dispatcher.triggers.all().end()) return false;
     return std::ranges::any_of(defeats->second, [&unit](const headless::RegistrationPtr& defeat) {

@@ -47,6 +47,8 @@ private:
     TriggerFilter aim;
     /// Most games should last, so in most of them nothing ends the units whose loss is a defeat.
     bool sparesVitalUnits = !oneIn(4);
+    /// Some should reach the late rounds: in those no building falls, and turns are short.
+    bool isStalemate = sparesVitalUnits && oneIn(2);
 };
 
 /// One of the elements, of which there must be some.
