@@ -352,6 +352,7 @@ private:
 
     // Each delivery raises the escort's reward, and takes the unit out of harm's way.
     void customCounter(Stored<int>& unitsSaved, UnitId unit, MissionId escort, TextKey counter) {
+        if (isFailed(escort)) return;
         ++unitsSaved;
         host.setMissionXp(escort, xpPerDelivery * unitsSaved);
         host.removeUnitEx(unit, true);
@@ -374,6 +375,11 @@ private:
         say(Text::T_CAMP_L5_1_VICTORY_FLAVOR1, 4);
         say(Text::T_CAMP_L5_1_VICTORY_FLAVOR2, 5);
         utils.endCutscene();
+    }
+
+    void closeObjectives() override {
+        utils.missionCheckerAccomplish(missionIds::escortEngi);
+        utils.missionCheckerAccomplish(missionIds::escortSupply);
     }
 };
 
