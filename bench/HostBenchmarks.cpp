@@ -34,8 +34,9 @@ public:
 private:
     void startGame() override {
         host.addOnControllerSelectedTileTrigger(heardTile, BY_NAME(hear));
-        for (int i = 0; i < others; ++i)
+        for (int i = 0; i < others; ++i) {
             host.addOnControllerSelectedTileTrigger({2 + i % 100, i / 100}, BY_NAME(hear));
+        }
     }
 
     void hear(Tile) { ++heard; }

@@ -51,8 +51,9 @@ TEST(Filters, TestTheUnitActedOnAndTheRightPlayer) {
         {"press SUPPLY+1", 0},      {"airstrike AIRSTRIKE 2 2", 1},
         {"airstrike RADAR 2 2", 0}, {"airstrike AIRSTRIKE 2 3", 0},
     };
-    for (const auto& [command, times] : cases)
+    for (const auto& [command, times] : cases) {
         EXPECT_EQ(play<Map>(board + command).console().size(), times) << command;
+    }
 }
 
 TEST(LostUnits, AreGoneForLookUpsButTheirHandlesAnswerAsAtTheLastMoment) {
@@ -126,6 +127,22 @@ TEST(Transformations, MakeAMannedBoatOrArmATruck) {
         expect unit 0 L_SHIP_RUBBERBOAT 0 8 8
         expect unit cargo:0 L_INFANTRY_ENGINEER 0
         expect unit 3 X_TRUCK_MG 1 4 4)");
+}
+
+TEST(Transport, SpawnedCargoIsKnownByItsStoredIdAndCanBeDelivered) {
+    struct Map : TestMap {
+        using TestMap::TestMap;
+        void startGame() override {
+            const UnitId truck = utils.spawnUnitInTransporter({1, Units::X_INFANTRY_MG, {7, 7}, {9}},
+                                                              Units::X_TRUCK_TRANSPORT);
+            utils.moveTransporterAndUnloadIt(truck, fromNumber<UnitId>(host.getValue("transportedUnit")),
+                                             {8, 8}, {9, 8});
+        }
+    };
+    play<Map>(board + R"(
+        expect unit squad:9 X_TRUCK_TRANSPORT 1 8 8
+        expect unit value:transportedUnit X_INFANTRY_MG 1 9 8
+        expect no unit cargo:squad:9)");
 }
 
 TEST(Turns, RefillTheOwnersUnitsAndEndSmokeWithItsLayersNextTurn) {

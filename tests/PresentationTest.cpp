@@ -159,6 +159,23 @@ TEST(CampaignFrame, HasHooksForDebugging) {
     EXPECT_THAT(played.console(), ElementsAre("unitId: 3; squadID: 7; templateId: 36; hp: 42;"));
 }
 
+TEST(Objectives, OnlyAnUnopenedOneIsOpenedAndInputComesBackEitherWay) {
+    struct Map : TestMap {
+        using TestMap::TestMap;
+        void startGame() override {
+            utils.setMissionStatusAndProgress({1}, FAILED, 2, 5);
+            utils.missionCheckerAccomplish({1});
+            utils.missionCheckerAccomplish({2});
+            openMissionsWithPause({{1}, {2}});
+            utils.disablePlayerInteraction();
+            openMissionWithPause({1});
+        }
+    };
+    EXPECT_THAT(play<Map>("start\nexpect call setMaxMissionProgress 1 5\nexpect input free")
+                    .callsOf("setMissionStatus", true),
+                ElementsAre("0.00 1 FAILED", "2.00 2 IN_PROGRESS"));
+}
+
 struct Guiding : TestMap {
     using TestMap::TestMap;
     void startGame() override {

@@ -219,9 +219,7 @@ private:
         panTo({9, 4}, 3);
         host.wait(3);
         utils.hideDialogue();
-        host.displaySubtitle(Text::T_CAMP_L3_1_PRIMARY2_FLAVOR2);
-        panTo({6, 12}, 3, 0.5);
-        utils.hideDialogue();
+        sayWhilePanning(Text::T_CAMP_L3_1_PRIMARY2_FLAVOR2, {6, 12}, 3, 0.5);
     }
 
     void bringReinforcements() {

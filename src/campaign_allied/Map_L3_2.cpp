@@ -204,9 +204,7 @@ private:
     }
 
     void showTheGun() {
-        host.displaySubtitle(Text::T_CAMP_L3_2_INTRO_FLAVOR1);
-        panTo(gustavTile, 3, 1);
-        utils.hideDialogue();
+        sayWhilePanning(Text::T_CAMP_L3_2_INTRO_FLAVOR1, gustavTile, 3, 1);
 
         host.displaySubtitle(Text::T_CAMP_L3_2_INTRO_FLAVOR2);
         revealAndMark(gustavTile);

@@ -230,12 +230,8 @@ private:
         say(Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR4, 4);
         utils.endCutscene();
 
-        utils.disablePlayerInteraction();
-        openMission(missionIds::DESTROY_DEFENDERS_NORTH);
-        openMission(missionIds::DESTROY_DEFENDERS_SOUTH);
-        openMission(missionIds::CLEAR_ALL_BUNKERS);
-        host.wait(2);
-        utils.enablePlayerInteraction();
+        openMissionsWithPause({missionIds::DESTROY_DEFENDERS_NORTH, missionIds::DESTROY_DEFENDERS_SOUTH,
+                               missionIds::CLEAR_ALL_BUNKERS});
     }
 
     void showTheBunkers() {

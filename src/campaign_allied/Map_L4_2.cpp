@@ -250,11 +250,7 @@ private:
         panTo(camera, 2);
         utils.endCutscene();
 
-        utils.disablePlayerInteraction();
-        openMission(missionIds::ENTER_DROP_ZONE);
-        openMission(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD);
-        host.wait(2);
-        utils.enablePlayerInteraction();
+        openMissionsWithPause({missionIds::ENTER_DROP_ZONE, missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD});
     }
 
     void showTheDropZone() {

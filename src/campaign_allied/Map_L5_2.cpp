@@ -183,9 +183,7 @@ private:
         utils.startCutscene();
         pointOut(baseTile, Text::T_CAMP_L5_2_INTRO_FLAVOR1);
         pointOut(bridgeTile, Text::T_CAMP_L5_2_INTRO_FLAVOR2);
-        host.displaySubtitle(Text::T_CAMP_L5_2_INTRO_FLAVOR3);
-        panTo({7, 22}, 5);
-        utils.hideDialogue();
+        sayWhilePanning(Text::T_CAMP_L5_2_INTRO_FLAVOR3, {7, 22}, 5);
         utils.endCutscene();
     }
 
@@ -218,11 +216,7 @@ private:
         showTheBunkers();
         utils.endCutscene();
 
-        utils.disablePlayerInteraction();
-        openMission(missionIds::repairBase);
-        openMission(missionIds::keepBunkers);
-        host.wait(2);
-        utils.enablePlayerInteraction();
+        openMissionsWithPause({missionIds::repairBase, missionIds::keepBunkers});
     }
 
     void showTheBase() {

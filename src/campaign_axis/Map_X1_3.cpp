@@ -379,10 +379,7 @@ private:
         panTo({11, 15}, 2);
         utils.endCutscene();
 
-        utils.disablePlayerInteraction();
-        openMission(missionIds::destroyAC);
-        host.wait(2);
-        utils.enablePlayerInteraction();
+        openMissionsWithPause({missionIds::destroyAC});
     }
 
     void exposeTheCarrier() {

@@ -335,9 +335,7 @@ private:
     void startAlliedAttackCutscene() {
         accomplishMissionWithPause(missionIds::catchUp);
         utils.startCutscene();
-        host.displaySubtitle(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR1);
-        panTo(repairTile, 5);
-        utils.hideDialogue();
+        sayWhilePanning(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR1, repairTile, 5);
 
         host.displaySubtitle(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR2);
         utils.markUnit(repairTile, 1, 3);
@@ -387,8 +385,8 @@ private:
         withdrawTheEngineer();
         spawnAll(AI_ID, enemySquadIds::alliedAttackers, alliedAttackers);
         order(enemySquadIds::alliedAttackers, AiOrder::ATTACK, playerDepotId, 3, {FLAG_KILL_ALL_AT_WAY});
-        guardTheBridge();
         host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
+        guardTheBridge();
         host.addOnTurnStartTrigger(turnIn(roundsUntilAbilities, PLAYER_ID), BY_NAME(enableGa));
     }
 
@@ -522,9 +520,7 @@ private:
             return;
         }
         host.removeTrigger(BY_NAME(nearRadio));
-        host.displaySubtitle(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR8);
-        panTo(radioCorner, 5);
-        utils.hideDialogue();
+        sayWhilePanning(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR8, radioCorner, 5);
         host.displaySubtitle(Text::T_CAMP_X3_2_PRIMARY2_FLAVOR2);
         host.wait(2);
         panTo(outpost, 5);

@@ -199,9 +199,7 @@ private:
     }
 
     void showTheAttackInTheSouth() {
-        host.displaySubtitle(Text::T_CAMP_X3_3_INTRO_FLAVOR3);
-        panTo({6, 5}, 6);
-        utils.hideDialogue();
+        sayWhilePanning(Text::T_CAMP_X3_3_INTRO_FLAVOR3, {6, 5}, 6);
 
         host.displaySubtitle(Text::T_CAMP_X3_3_INTRO_FLAVOR4);
         moveAndAttack(eCutsceneUnits::attackerTankS, pCutsceneUnits::secondBlood, {6, 6});
@@ -232,11 +230,7 @@ private:
         say(Text::T_CAMP_X3_3_INTRO_FLAVOR6, 4);
         utils.endCutscene();
 
-        utils.disablePlayerInteraction();
-        openMission(missionIds::keepDepot);
-        openMission(missionIds::keepFactory);
-        host.wait(2);
-        utils.enablePlayerInteraction();
+        openMissionsWithPause({missionIds::keepDepot, missionIds::keepFactory});
     }
 
     // The waves
@@ -336,9 +330,7 @@ private:
 
     void startBridgeCutscene() {
         utils.startCutscene();
-        host.displaySubtitle(Text::T_CAMP_X3_3_SECONDARY1_FLAVOR1);
-        panTo(repairTile, 4);
-        utils.hideDialogue();
+        sayWhilePanning(Text::T_CAMP_X3_3_SECONDARY1_FLAVOR1, repairTile, 4);
 
         host.displaySubtitle(Text::T_CAMP_X3_3_SECONDARY1_FLAVOR2);
         liftFog(repairTile, 2);
@@ -346,9 +338,7 @@ private:
         restoreFog(repairTile, 2);
         utils.hideDialogue();
 
-        host.displaySubtitle(Text::T_CAMP_X3_3_SECONDARY1_FLAVOR3);
-        panTo({12, 6}, 5);
-        utils.hideDialogue();
+        sayWhilePanning(Text::T_CAMP_X3_3_SECONDARY1_FLAVOR3, {12, 6}, 5);
         utils.endCutscene();
         openMissionWithPause(missionIds::bridgeDown);
     }

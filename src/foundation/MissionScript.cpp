@@ -84,6 +84,13 @@ bool MissionScript::openMissionWithPause(MissionId id) {
     return true;
 }
 
+void MissionScript::openMissionsWithPause(std::initializer_list<MissionId> ids) {
+    utils.disablePlayerInteraction();
+    for (const MissionId id : ids) openMission(id);
+    host.wait(Utils::popupSeconds);
+    utils.enablePlayerInteraction();
+}
+
 void MissionScript::accomplishMission(MissionId id) { host.setMissionStatus(id, ACCOMPLISHED); }
 
 void MissionScript::accomplishMissionWithPause(MissionId id) { utils.setMissionStatus(id, ACCOMPLISHED); }
@@ -108,10 +115,6 @@ void MissionScript::giveOrders(std::span<const OrderRow> rows) {
 
 UnitId MissionScript::spawn(PlayerId player, Units kind, Tile tile, SquadId squad) {
     return host.spawnUnit(player, kind, tile, squad).getId();
-}
-
-void MissionScript::spawnAll(std::span<const SpawnRow> rows) {
-    for (const SpawnRow& row : rows) utils.spawnUnitFromTable(row);
 }
 
 void MissionScript::spawnAll(std::span<const SquadSpawnRow> rows) {
@@ -173,8 +176,9 @@ void MissionScript::watchTiles(std::span<const Tile> tiles, UnitFilter filter, S
 void MissionScript::watchTiles(TileArea area, UnitFilter filter, StopUnit stop, EnterTileCallback callback,
                                TriggerName name) {
     for (int y = area.from.y; y <= area.to.y; ++y) {
-        for (int x = area.from.x; x <= area.to.x; ++x)
+        for (int x = area.from.x; x <= area.to.x; ++x) {
             host.addOnEnterTileTrigger({x, y}, filter, stop, callback, name);
+        }
     }
 }
 

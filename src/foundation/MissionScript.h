@@ -62,6 +62,8 @@ protected:
     /// Returns whether it did.
     bool openMission(MissionId id);
     bool openMissionWithPause(MissionId id);
+    /// Several with one pause, which comes even if none of them was left to open.
+    void openMissionsWithPause(std::initializer_list<MissionId> ids);
     void accomplishMission(MissionId id);
     void accomplishMissionWithPause(MissionId id);
     void failMission(MissionId id);
@@ -75,7 +77,6 @@ protected:
     // Units. Those that take an id do nothing if its unit is gone.
 
     UnitId spawn(PlayerId player, Units kind, Tile tile, SquadId squad = noSquad);
-    void spawnAll(std::span<const SpawnRow> rows);
     /// For the computer.
     void spawnAll(std::span<const SquadSpawnRow> rows);
     void spawnAll(PlayerId player, SquadId squad, std::span<const ShortSpawnRow> rows);

@@ -33,6 +33,9 @@ public:
     //
     // The input block is one switch, not a count: whatever blocks input here returns with it released.
 
+    /// How long a counter, or the game's popup for a changed objective, is given.
+    static constexpr double popupSeconds = 2;
+
     void disablePlayerInteraction();
     void enablePlayerInteraction();
     void createMissions(std::span<const MissionRow> rows);

@@ -1,11 +1,6 @@
 #include "foundation/Utils.h"
 
 namespace missions {
-namespace {
-
-constexpr double popupSeconds = 2;
-
-}  // namespace
 
 void Utils::disablePlayerInteraction() { host.blockUI(true); }
 

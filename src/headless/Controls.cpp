@@ -26,8 +26,9 @@ Controls::Obstacle Controls::obstacleToPicking(Tile tile) const {
 
 Controls::Obstacle Controls::obstacleToPressing(ButtonId button) const {
     const bool ability = isAbility(button);
-    if (!flagOf(enabledButtons, button, ability || areOtherUnitButtonsEnabled))
+    if (!flagOf(enabledButtons, button, ability || areOtherUnitButtonsEnabled)) {
         return "the button is disabled";
+    }
     if (flagOf(blockedButtons, button, false)) return "the button is blocked";
     if (ability && !isMenuEnabled) return "the ability menu is disabled";
     if (ability && isMenuBlocked && !isMenuOpen) return "the ability menu is closed and blocked";

@@ -161,8 +161,9 @@ void Events::purchase(UnitId id, Units kind, Tile tile) {
 
 void Events::callIn(TriggerKind how, GlobalAbility ability, UnitId id, Units kind, Tile tile) {
     Piece& unit = build(id, kind, tile);
-    if (isStillThere(unit))
+    if (isStillThere(unit)) {
         dispatcher.fire(how, {.player = unit.owner, .ability = ability}, tile, tile, unit.handle());
+    }
 }
 
 void Events::airstrike(GlobalAbility ability, Tile tile) {

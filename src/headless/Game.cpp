@@ -24,8 +24,9 @@ void Game::start() {
 }
 
 void Game::resume() {
-    if (!dispatcher.module().canBeSaved())
+    if (!dispatcher.module().canBeSaved()) {
         throw BadRequest("this map cannot be saved, so it cannot be resumed");
+    }
     if (dispatcher.scheduler.hasTasks()) throw BadRequest("the game cannot be saved while a callback waits");
     dispatcher.load(makeModule(*host));
     dispatcher.fire(TriggerKind::GameResume, {});

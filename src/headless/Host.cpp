@@ -96,8 +96,9 @@ MissionStatus Host::getMissionStatus(MissionId id) const { return game.objective
 void Host::setMissionStatus(MissionId id, MissionStatus status) {
     game.trace.record(__func__, id, status);
     Objective& objective = game.objectives.change(id);
-    if (std::exchange(objective.status, status) != status)
+    if (std::exchange(objective.status, status) != status) {
         game.story.objectiveChanges(id, objective.title, status);
+    }
 }
 
 int Host::getMissionProgress(MissionId id) const { return game.objectives.read(id).progress; }

@@ -48,8 +48,9 @@ Scheduler::~Scheduler() { unwindAll(); }
 
 Call& Scheduler::start(const Binding& callback) {
     if (firstSpare == nullptr) {
-        if (tasks.size() >= mostTasks)
+        if (tasks.size() >= mostTasks) {
             throw ScriptFault("too many callbacks at once, the last " + callback.name);
+        }
         firstSpare = tasks.emplace_back(std::make_unique<Task>()).get();
     }
     Task& task = *std::exchange(firstSpare, firstSpare->next);

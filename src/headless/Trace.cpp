@@ -110,8 +110,9 @@ void Trace::record(const Trigger& trigger) {
 void Trace::beginLine(std::string_view operation) {
     // A loop that never waits gives the scheduler no chance to stop it.
     constexpr std::size_t mostLines = 1'000'000;
-    if (written.size() >= mostLines)
+    if (written.size() >= mostLines) {
         throw std::length_error("a million calls in one game: it never comes to rest");
+    }
     written.push_back({now, std::string(operation)});
 }
 

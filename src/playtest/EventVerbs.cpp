@@ -23,8 +23,9 @@ void endTurn(Session& session, std::optional<Times> times) {
 
 void advance(Game& game, std::optional<double> seconds) {
     if (!seconds) return game.settle();
-    if (*seconds < 0 || *seconds > headless::longestSeconds)
+    if (*seconds < 0 || *seconds > headless::longestSeconds) {
         throw BadRequest("expected from 0 to a million seconds");
+    }
     game.advance(*seconds);
 }
 

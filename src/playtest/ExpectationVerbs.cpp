@@ -21,8 +21,9 @@ void expectSame(const std::string& what, const std::string& expected, const std:
 }
 
 const headless::Objective& objectiveOf(const Game& game, MissionId id) {
-    if (!game.objectives.exists(id))
+    if (!game.objectives.exists(id)) {
         throw Unmet(fmt::format("expected an objective {}, found none", id.value));
+    }
     return game.objectives.read(id);
 }
 
@@ -68,8 +69,9 @@ void expectInput(Game& game, const std::string& state) {
 void expectGame(Game& game, const std::string& state, std::optional<Bounded<0, 1>> winner) {
     constexpr std::string_view states[] = {"running", "victory", "defeat", "winner"};
     if (std::ranges::count(states, state) == 0) throwUnknown("state of the game", state, states);
-    if ((state == "winner") != winner.has_value())
+    if ((state == "winner") != winner.has_value()) {
         throw BadRequest("a player goes with `winner`, and only with it");
+    }
     expectSame("game", winner ? fmt::format("winner {}", winner->value) : state, game.outcome);
 }
 

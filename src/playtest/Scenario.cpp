@@ -96,8 +96,9 @@ Scenario readScenario(const fs::path& file) {
 Scenario readScenario(std::istream& text, const std::string& name) {
     Reader reader;
     reader.read(text, name);
-    if (reader.steps.empty())
+    if (reader.steps.empty()) {
         throw Failure(ExitStatus::badScenario, {name, 1}, "the scenario has no command");
+    }
     return std::move(reader.steps);
 }
 

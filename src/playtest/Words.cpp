@@ -90,8 +90,9 @@ void throwUnknown(std::string_view what, std::string_view word, std::span<const 
 }
 
 void Words::expectEnd() const {
-    if (!left.empty())
+    if (!left.empty()) {
         throw BadRequest(fmt::format("too many arguments at {}: expected `{}`", quoted(left[0]), form));
+    }
 }
 
 std::string_view Words::next() {
@@ -157,8 +158,9 @@ void Words::readInto(ButtonId& button) {
         throwUnknown("name", word.substr(word.find('+') + 1), headless::namesOf<Units>().names());
     }
     std::vector<std::string_view> names = headless::namesOf<InteractionButton>().names();
-    for (const std::string_view ability : headless::namesOf<GlobalAbility>().names())
+    for (const std::string_view ability : headless::namesOf<GlobalAbility>().names()) {
         names.push_back(ability);
+    }
     throwUnknown("button", word, names);
 }
 

@@ -38,8 +38,9 @@ bool canCarry(const Piece& unit) {
 }  // namespace
 
 std::string Improviser::nextLine() {
-    if (!game.isAtRest() && oneIn(4))
+    if (!game.isAtRest() && oneIn(4)) {
         return oneIn(2) ? "advance" : fmt::format("advance {}", dice.roll(1, 40) * 0.25);
+    }
     while (true) {
         if (const Line line = command()) return *line + (oneIn(5) ? " &" : "");
     }

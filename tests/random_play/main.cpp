@@ -34,8 +34,9 @@ void printTranscriptAndDie(int signal) {
 Lines commandsOf(const std::filesystem::path& file) {
     Lines lines;
     for (const playtest::Step& step : playtest::readScenario(file)) {
-        if (step.verb->isExpectation() || step.verb->name == "guided" || step.verb->name == "random")
+        if (step.verb->isExpectation() || step.verb->name == "guided" || step.verb->name == "random") {
             continue;
+        }
         lines.push_back(step.text);
     }
     return lines;
@@ -78,9 +79,10 @@ public:
         if (goesOn()) playLine("advance");
         ++outcomes[referee.game().outcome];
 
-        if (broken)
+        if (broken) {
             fmt::print(stderr, "# {}, seed {}: {}\n{}\n", map, seed, *broken,
                        fmt::join(shortened(lines, *broken), "\n"));
+        }
         return !broken;
     }
 
