@@ -500,6 +500,7 @@ private:
                 enemyBridgeSupportSapperIsInRange = true;
             }
             if (enemyBridgeSupportSapperIsInRange) workOnTheNearerBridge(*sapper);
+            // The repair step has been played by now: if it was the last, the sapper leaves in this turn.
             if (enemyBridgeSupportSapperFinishedRepair && aBridgeNeedsRepair()) {
                 setMoveOrderForEnemyBridgeSupportSapper();
             }
@@ -599,8 +600,9 @@ private:
 
     void sendSupplyTruck(int round) {
         spawnEnemySupplyTruck();
-        if (round == ROUND_OF_ENEMY_SUPPLY_TRUCK_SPAWN)
+        if (round == ROUND_OF_ENEMY_SUPPLY_TRUCK_SPAWN) {
             roundOfReinforcementSpawnInit = host.getCurrentRound();
+        }
     }
 
     void spawnEnemySupplyTruck() {
