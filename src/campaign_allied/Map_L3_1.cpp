@@ -1,7 +1,7 @@
 // Hold the base between two bridges, retake the southern one when it falls, and drive the railway gun off.
 // The mission is lost with the headquarters.
-#include "campaign_allied/EscapeRoute.h"
-#include "campaign_allied/ReloadRhythm.h"
+#include "mechanisms/EscapeRoute.h"
+#include "mechanisms/ReloadRhythm.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {

@@ -1,7 +1,7 @@
 // A commando raid: cut the railway gun off by blowing both bridges, kill its guards, and drive it away.
 // The mission is lost if the gun flees or is destroyed, and with the last unit.
-#include "campaign_allied/EscapeRoute.h"
-#include "campaign_allied/ReloadRhythm.h"
+#include "mechanisms/EscapeRoute.h"
+#include "mechanisms/ReloadRhythm.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {

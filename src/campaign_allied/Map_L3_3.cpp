@@ -1,6 +1,6 @@
 // Escort the captured railway gun to the east border, and take or destroy the six buildings on the way.
 // The mission is lost with the gun.
-#include "campaign_allied/ReloadRhythm.h"
+#include "mechanisms/ReloadRhythm.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {

@@ -1,7 +1,7 @@
 // In the snow: reach the drop zone, capture the tank factory, take or destroy the enemy's headquarters.
 // The mission is lost with the factory.
-#include "campaign_allied/AirfieldPlaneWaves.h"
-#include "campaign_allied/BridgeCounter.h"
+#include "mechanisms/AirfieldPlaneWaves.h"
+#include "mechanisms/BridgeCounter.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {

@@ -1,6 +1,6 @@
 // Across the river: take or destroy the enemy's headquarters and its tank factory, where it trades supplies
 // for tanks. The mission cannot be lost.
-#include "campaign_allied/BridgeCounter.h"
+#include "mechanisms/BridgeCounter.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {

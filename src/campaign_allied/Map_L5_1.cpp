@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "campaign_allied/SingleAirfieldPlaneWaves.h"
+#include "mechanisms/SingleAirfieldPlaneWaves.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {

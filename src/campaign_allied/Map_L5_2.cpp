@@ -1,6 +1,6 @@
 // Repair the bridge and the base beyond it, then hold both against waves from three sides.
 // The mission is lost with the bridge or the base.
-#include "campaign_allied/WaveDefence.h"
+#include "mechanisms/WaveDefence.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {

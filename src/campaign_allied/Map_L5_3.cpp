@@ -1,6 +1,6 @@
 // The assault on the city: capture its headquarters and its tank factory.
 // The mission is lost if either is destroyed in the enemy's hands.
-#include "campaign_allied/SingleAirfieldPlaneWaves.h"
+#include "mechanisms/SingleAirfieldPlaneWaves.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {

@@ -1,6 +1,6 @@
 // Hold two towns against waves from the north and the south, and keep the bridge between them down.
 // The mission is lost with the depot or the tank factory.
-#include "campaign_allied/WaveDefence.h"
+#include "mechanisms/WaveDefence.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {

@@ -1,6 +1,6 @@
 // Raid the Allied supply depot and its airfield, wear down the garrison, and stop the messengers.
 // The mission is lost if the depot or the airfield is destroyed before it is taken.
-#include "campaign_allied/AirfieldPlaneWaves.h"
+#include "mechanisms/AirfieldPlaneWaves.h"
 #include "foundation/Hex.h"
 #include "foundation/mission_framework.h"
 

@@ -1,7 +1,7 @@
 // Cross the river, and destroy the enemy's leader, the captured railway gun and the Allied headquarters.
 // The mission is lost with the player's own headquarters.
-#include "campaign_allied/AirfieldPlaneWaves.h"
-#include "campaign_allied/BridgeCounter.h"
+#include "mechanisms/AirfieldPlaneWaves.h"
+#include "mechanisms/BridgeCounter.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {

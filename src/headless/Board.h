@@ -29,6 +29,8 @@ public:
     /// In the order of their ids.
     std::vector<Piece*> unitsOf(SquadId squad) const;
     const std::map<UnitId, Piece*>& units() const { return living; }
+    /// Every unit that was ever on the board, gone or not, in the order in which they came.
+    const std::deque<Piece>& everyUnit() const { return everMade; }
     /// The owner's lowest squad above that one.
     std::optional<SquadId> squadAfter(SquadId squad, PlayerId owner) const;
     bool hasNothingBut(PlayerId owner, std::span<const Units> ignored) const;

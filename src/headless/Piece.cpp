@@ -17,6 +17,7 @@ Piece::Piece(Trace& log, UnitId unitId, Units unitKind, PlayerId player, Tile at
     : id(unitId),
       kind(unitKind),
       owner(player),
+      firstOwner(player),
       tile(at),
       squad(inSquad),
       health(startHealthOf(kind)),

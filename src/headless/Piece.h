@@ -56,6 +56,8 @@ struct Piece final : UnitObject {
     UnitId id;
     Units kind;
     PlayerId owner;
+    /// Whose it was when it came onto the board, for what a side has lost by any road.
+    PlayerId firstOwner;
     Tile tile;
     SquadId squad;
     double health;

@@ -1,4 +1,4 @@
-#include "campaign_allied/SingleAirfieldPlaneWaves.h"
+#include "mechanisms/SingleAirfieldPlaneWaves.h"
 
 namespace missions {
 

@@ -1,4 +1,4 @@
-#include "campaign_allied/WaveDefence.h"
+#include "mechanisms/WaveDefence.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "campaign_allied/ReloadRhythm.h"
+#include "mechanisms/ReloadRhythm.h"
 
 #include <utility>
 

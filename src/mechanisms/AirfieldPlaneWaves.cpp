@@ -1,4 +1,4 @@
-#include "campaign_allied/AirfieldPlaneWaves.h"
+#include "mechanisms/AirfieldPlaneWaves.h"
 
 namespace missions {
 

@@ -1,4 +1,4 @@
-#include "campaign_allied/EscapeRoute.h"
+#include "mechanisms/EscapeRoute.h"
 
 namespace missions {
 

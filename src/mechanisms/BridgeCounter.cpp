@@ -1,4 +1,4 @@
-#include "campaign_allied/BridgeCounter.h"
+#include "mechanisms/BridgeCounter.h"
 
 #include <utility>
 

@@ -1,0 +1,218 @@
+#include "facts/Facts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "headless/Names.h"
+
+namespace missions::tests {
+namespace {
+
+using headless::Game;
+using headless::Piece;
+
+const Piece* livingUnit(const Game& game, int unit) { return game.board.find(UnitId{unit}); }
+
+bool isWreck(const Piece& unit) { return unit.isWrecked; }
+
+template <class Test>
+int countLiving(const Game& game, Test test) {
+    return static_cast<int>(std::ranges::count_if(game.board.units(), [&](const auto& entry) {
+        const Piece& unit = *entry.second;
+        return !unit.isBeingLost && test(unit);
+    }));
+}
+
+std::string nameOf(Units kind) { return headless::nameOf(kind); }
+
+std::string ownerName(PlayerId player) { return fmt::format("player {}", player); }
+
+std::string tileName(Tile tile) { return fmt::format("({}, {})", tile.x, tile.y); }
+
+}  // namespace
+
+std::vector<Aim> Fact::aimsIn(const Game& game) const {
+    if (parts.empty()) return holds(game) ? std::vector<Aim>{} : goals;
+    std::vector<Aim> aims;
+    for (const Fact& part : parts) {
+        if (part.holds(game)) {
+            if (isAny) return {};
+            continue;
+        }
+        const auto more = part.aimsIn(game);
+        aims.insert(aims.end(), more.begin(), more.end());
+        // Any of them will do: go for the first that can be gone for.
+        if (isAny && !aims.empty()) break;
+    }
+    return aims;
+}
+
+Fact alive(int unit) {
+    return {fmt::format("unit {} is on the board", unit),
+            [=](const Game& game) { return livingUnit(game, unit) != nullptr; }};
+}
+
+Fact ownedBy(PlayerId player, int unit) {
+    return {fmt::format("{} has unit {}", ownerName(player), unit),
+            [=](const Game& game) {
+                const Piece* piece = livingUnit(game, unit);
+                return piece != nullptr && piece->owner == player && !piece->isBeingLost && !isWreck(*piece);
+            },
+            {{.what = Aim::capture, .unit = unit}}};
+}
+
+Fact lostBy(PlayerId player, int unit) {
+    return {fmt::format("{} has lost unit {}", ownerName(player), unit),
+            [=](const Game& game) {
+                const Piece* piece = livingUnit(game, unit);
+                return piece == nullptr || piece->owner != player || piece->isBeingLost || isWreck(*piece);
+            },
+            {{.what = Aim::destroy, .unit = unit}}};
+}
+
+Fact gone(int unit) {
+    return {fmt::format("unit {} is gone", unit),
+            [=](const Game& game) { return livingUnit(game, unit) == nullptr; },
+            {{.what = Aim::destroy, .unit = unit}}};
+}
+
+Fact squadGone(int squad) {
+    return {fmt::format("squad {} is gone", squad),
+            [=](const Game& game) {
+                return countLiving(game, [&](const Piece& unit) { return unit.squad == SquadId{squad}; }) == 0;
+            },
+            {{.what = Aim::destroy, .squad = squad}}};
+}
+
+Fact noneOf(PlayerId player, Units kind) {
+    return {fmt::format("{} has no {}", ownerName(player), nameOf(kind)),
+            [=](const Game& game) {
+                return countLiving(game, [&](const Piece& unit) {
+                           return unit.owner == player && unit.kind == kind && !isWreck(unit);
+                       }) == 0;
+            },
+            {{.what = Aim::destroy, .owner = player, .kind = kind}}};
+}
+
+Fact atLeast(int count, PlayerId player, Units kind) {
+    return {fmt::format("{} has {} or more {}", ownerName(player), count, nameOf(kind)),
+            [=](const Game& game) {
+                return countLiving(game, [&](const Piece& unit) {
+                           return unit.owner == player && unit.kind == kind && !isWreck(unit);
+                       }) >= count;
+            }};
+}
+
+Fact lostAtLeast(int count, PlayerId player, Units kind) {
+    return {fmt::format("{} has lost {} or more {}", ownerName(player), count, nameOf(kind)),
+            [=](const Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), [&](const Piece& unit) {
+                           return unit.firstOwner == player && unit.kind == kind &&
+                                  (unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit));
+                       }) >= count;
+            },
+            {{.what = Aim::destroy, .owner = player, .kind = kind}}};
+}
+
+Fact standsOn(Tile tile, PlayerId player, Units kind) {
+    return {fmt::format("a {} of {} stands on {}", kind == anyTemplate ? "unit" : nameOf(kind),
+                        ownerName(player), tileName(tile)),
+            [=](const Game& game) {
+                return countLiving(game, [&](const Piece& unit) {
+                           return unit.tile == tile && unit.carrier == nullptr && unit.owner == player &&
+                                  (kind == anyTemplate || unit.kind == kind);
+                       }) > 0;
+            },
+            {{.what = Aim::occupy, .owner = player, .kind = kind, .tile = tile}}};
+}
+
+Fact standsOnAnyOf(std::initializer_list<Tile> tiles, PlayerId player, Units kind) {
+    std::vector<Fact> each;
+    for (const Tile tile : tiles) each.push_back(standsOn(tile, player, kind));
+    return {fmt::format("a {} of {} stands on one of {} tiles", kind == anyTemplate ? "unit" : nameOf(kind),
+                        ownerName(player), tiles.size()),
+            [each](const Game& game) {
+                return std::ranges::any_of(each, [&](const Fact& fact) { return fact.holds(game); });
+            },
+            {{.what = Aim::occupy, .owner = player, .kind = kind, .tile = *tiles.begin()}}};
+}
+
+Fact wrecked(int bridge) {
+    return {fmt::format("bridge {} is wrecked", bridge),
+            [=](const Game& game) {
+                const Piece* piece = livingUnit(game, bridge);
+                return piece == nullptr || isWreck(*piece) || piece->isBeingLost;
+            },
+            {{.what = Aim::destroy, .unit = bridge}}};
+}
+
+Fact whole(int bridge) {
+    return {fmt::format("bridge {} is whole", bridge),
+            [=](const Game& game) {
+                const Piece* piece = livingUnit(game, bridge);
+                return piece != nullptr && !isWreck(*piece) && piece->health >= headless::fullHealth;
+            },
+            {{.what = Aim::repair, .unit = bridge}}};
+}
+
+Fact roundAtLeast(int round) {
+    return {fmt::format("round {} has come", round),
+            [=](const Game& game) { return game.turns.round() >= round; },
+            {{.what = Aim::wait}}};
+}
+
+Fact cannotSay(std::string why) {
+    return {"(the board cannot say: " + why + ")", [](const Game&) { return true; }};
+}
+
+Fact all(std::initializer_list<Fact> facts) {
+    std::vector<Fact> parts(facts);
+    std::vector<std::string> texts;
+    for (const Fact& fact : parts) texts.push_back(fact.text());
+    Fact whole(fmt::format("{}", fmt::join(texts, ", and ")), [parts](const Game& game) {
+        return std::ranges::all_of(parts, [&](const Fact& fact) { return fact.holds(game); });
+    });
+    whole.parts = std::move(parts);
+    return whole;
+}
+
+Fact any(std::initializer_list<Fact> facts) {
+    std::vector<Fact> parts(facts);
+    std::vector<std::string> texts;
+    for (const Fact& fact : parts) texts.push_back(fact.text());
+    Fact either(fmt::format("{}", fmt::join(texts, ", or ")), [parts](const Game& game) {
+        return std::ranges::any_of(parts, [&](const Fact& fact) { return fact.holds(game); });
+    });
+    either.parts = std::move(parts);
+    either.isAny = true;
+    return either;
+}
+
+Fact no(const Fact& fact) {
+    return {"not (" + fact.text() + ")", [fact](const Game& game) { return !fact.holds(game); }};
+}
+
+}  // namespace missions::tests
+
+namespace missions::tests {
+
+#define MAP(Name) MissionFacts Name##Facts();
+#include "catalog/Maps.inc"
+#undef MAP
+
+const MissionFacts* factsOf(std::string_view map) {
+    struct Entry {
+        std::string_view name;
+        MissionFacts facts;
+    };
+    static const std::vector<Entry> everyMap{
+#define MAP(Name) {#Name, Name##Facts()},
+#include "catalog/Maps.inc"
+#undef MAP
+    };
+    const auto entry = std::ranges::find(everyMap, map, &Entry::name);
+    return entry == everyMap.end() ? nullptr : &entry->facts;
+}
+
+}  // namespace missions::tests

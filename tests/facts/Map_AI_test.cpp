@@ -1,0 +1,7 @@
+#include "facts/Facts.h"
+
+namespace missions::tests {
+
+MissionFacts Map_AI_testFacts() { return {}; }
+
+}  // namespace missions::tests
