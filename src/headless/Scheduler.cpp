@@ -39,6 +39,7 @@ struct Scheduler::Task {
     fiber outside;
     /// Where it goes on while it does not. Destroying this unwinds it.
     fiber inside;
+    bool isBusy = false;
 };
 
 Scheduler::Scheduler(Time& gameClock, std::function<void(Call&)> body)
@@ -55,6 +56,8 @@ Call& Scheduler::start(const Binding& callback) {
     }
     Task& task = *std::exchange(firstSpare, firstSpare->next);
     task.call.callback = &callback;
+    task.call.serial = ++callsStarted;
+    task.isBusy = true;
     makeReady(task);
     return task.call;
 }
@@ -82,6 +85,13 @@ void Scheduler::schedule(double seconds, Wait wait, Job job) {
 void Scheduler::wait(double seconds) {
     setTimer(seconds, running, false);
     suspend();
+}
+
+const Call* Scheduler::runningCall() const { return running == nullptr ? nullptr : &running->call; }
+
+bool Scheduler::isUnderWay(std::uint64_t serial) const {
+    return std::ranges::any_of(
+        tasks, [serial](const auto& task) { return task->isBusy && task->call.serial == serial; });
 }
 
 bool Scheduler::hasTasks() const {
@@ -158,6 +168,7 @@ void Scheduler::work(Task& task) {
     try {
         while (true) {
             runCall(task.call);
+            task.isBusy = false;
             task.next = std::exchange(firstSpare, &task);
             suspend();
         }

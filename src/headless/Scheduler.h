@@ -18,6 +18,8 @@ struct Call {
     /// Empty for a function that was asked for rather than triggered.
     RegistrationPtr registration;
     std::vector<Argument> arguments;
+    /// Tells this call from every other of the game.
+    std::uint64_t serial = 0;
 };
 
 /// Runs each callback as a task on a fiber of its own, and moves the virtual clock.
@@ -60,6 +62,10 @@ public:
     /// An action that nobody waits for keeps the scheduler from being idle, but is no task.
     bool hasTasks() const;
     bool isStopped() const { return stopped; }
+    /// The call that is running now, if any.
+    const Call* runningCall() const;
+    /// Whether that call has begun and has not yet returned.
+    bool isUnderWay(std::uint64_t serial) const;
 
 private:
     struct Task;
@@ -94,6 +100,7 @@ private:
     std::vector<Timer> timers;
     std::map<std::uint64_t, Job> jobs;
     std::uint64_t nextSerial = 0;
+    std::uint64_t callsStarted = 0;
     Job interruption;
 
     int slices = 0;

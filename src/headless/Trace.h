@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ public:
     const std::vector<TraceLine>& lines() const { return written; }
 
     bool isOn = true;
+    /// Told of each line as soon as it is written, while the board stands as the operation found it.
+    std::function<void(const TraceLine&)> watcher;
 
 private:
     /// Out of line and by value, so that a trace that is off costs an operation one test.
@@ -46,6 +49,7 @@ private:
     [[gnu::noinline]] void write(std::string_view operation, Arguments... arguments) {
         beginLine(operation);
         (append(arguments), ...);
+        if (watcher) watcher(written.back());
     }
 
     template <class First, class Second, class... Rest>

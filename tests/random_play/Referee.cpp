@@ -1,5 +1,7 @@
 #include "Referee.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 #include <utility>
 
@@ -10,7 +12,27 @@ const std::set<std::pair<std::string_view, int>> meantReopenings{
 #include "MeantReopenings.inc"
 };
 
+/// What puts something in front of the player.
+const std::set<std::string_view> presentations{
+    "displaySubtitle", "displaySubtitleAutoEx", "startCutscene", "moveCameraEx", "showMarkerAt",
+    "showScaledMarkerAt"};
+
+/// What an ending alone may still do once its outcome is on screen.
+const std::set<std::string_view> screenChanges{
+    "displaySubtitle", "displaySubtitleAutoEx", "dismissSubtitle", "startCutscene", "stopCutscene",
+    "moveCameraEx",    "showMarkerAt",          "showScaledMarkerAt"};
+
+bool isOutcome(std::string_view call) {
+    return call == "displaySubtitle T_MISSION_VICTORY" || call == "displaySubtitle T_MISSION_FAILED";
+}
+
+bool setsOffDefeat(const std::string& call) {
+    return (call.starts_with("runForPlayer ") || call.starts_with("sleep ")) && call.ends_with(" missionFailed");
+}
+
 }  // namespace
+
+Referee::Referee(std::string_view mapName) : map(mapName), mission(factsOf(mapName)) {}
 
 std::optional<std::string> Referee::play(const std::string& line) {
     try {
@@ -18,28 +40,161 @@ std::optional<std::string> Referee::play(const std::string& line) {
         session.play(playtest::readScenario(text, "play"));
     } catch (const playtest::Failure& failure) {
         if (failure.status == playtest::ExitStatus::badScenario) throw;
-        return failure.what();
+        if (!broken) broken = failure.what();
     }
-    for (const auto& calls = game().trace.lines(); judged < calls.size(); ++judged) {
-        if (auto broken = judgeCall(calls[judged].text)) return broken;
+    if (watched != &game()) {
+        watched = &game();
+        watched->trace.watcher = [this](const headless::TraceLine& traced) { watch(traced); };
     }
-    return judgeState();
+    if (broken) return broken;
+    if (auto state = judgeState()) return state;
+    return broken;
 }
 
-std::optional<std::string> Referee::judgeCall(const std::string& call) {
-    if (call == "displaySubtitle T_MISSION_VICTORY" || call == "displaySubtitle T_MISSION_FAILED") {
-        if (++endings > 1) return "a second ending is shown";
-    }
-    if (!call.starts_with("setMissionStatus ")) return {};
+Referee::Serial Referee::current() const {
+    const headless::Call* call = watched->dispatcher.scheduler.runningCall();
+    return call == nullptr ? 0 : call->serial;
+}
 
+std::string Referee::nameOf(Serial call) const {
+    if (call == 0) return "the host";
+    const auto name = callNames.find(call);
+    return name == callNames.end() ? "a callback" : name->second;
+}
+
+void Referee::breaks(std::string rule) {
+    if (!broken) broken = std::move(rule);
+}
+
+void Referee::watch(const headless::TraceLine& line) {
+    const std::string& call = line.text;
+    if (const headless::Call* running = watched->dispatcher.scheduler.runningCall()) {
+        callNames.try_emplace(running->serial, running->callback->name);
+    }
+    const std::string operation = call.substr(0, call.find(' '));
+    if (operation == "setMissionStatus") judgeObjective(call);
+    if (setsOffDefeat(call) || call == "displaySubtitle T_MISSION_FAILED") {
+        if (!defeatIsSetOff) presentingBeforeDefeat = presenting;
+        defeatIsSetOff = true;
+    }
+    judgePresentation(operation, call);
+    if (operation == "endGame" || operation == "endMultiplayerGame") judgeEnd(call);
+}
+
+void Referee::judgeObjective(const std::string& call) {
     const auto words = playtest::splitAtBlanks(call);
     const int objective = std::stoi(words[1]);
-    if (words[2] == "ACCOMPLISHED" || words[2] == "FAILED") {
-        closedObjectives.insert(objective);
-    } else if (closedObjectives.erase(objective) > 0 && !meantReopenings.contains({map, objective})) {
-        return "objective " + words[1] + " is opened again";
+    const std::string& status = words[2];
+    const bool closes = status == "ACCOMPLISHED" || status == "FAILED";
+
+    if (const auto closed = closedObjectives.find(objective); closed != closedObjectives.end()) {
+        const bool isMeant = status == "IN_PROGRESS" && closed->second == "ACCOMPLISHED" &&
+                             meantReopenings.contains({map, objective});
+        if (!isMeant) {
+            return breaks(fmt::format("objective {} turns {} after it was {}", objective, status, closed->second));
+        }
+        closedObjectives.erase(closed);
     }
-    return {};
+    if (closes) closedObjectives[objective] = status;
+    if (defeatIsSetOff && status != "FAILED") {
+        return breaks(fmt::format("objective {} turns {} once the defeat is set off", objective, status));
+    }
+    if (announcer && *announcer != current()) {
+        return breaks(fmt::format("objective {} turns {} once the outcome is shown", objective, status));
+    }
+    if (mission == nullptr || !closes) return;
+
+    if (status == "ACCOMPLISHED" && mission->victory && mission->victory->holds(*watched)) {
+        victoryHeldWhenDecided = true;
+    }
+    for (const ObjectiveFacts& facts : mission->objectives) {
+        if (facts.id != objective) continue;
+        if (status == "ACCOMPLISHED" && !facts.accomplished.holds(*watched)) {
+            return breaks(fmt::format("objective {} is accomplished, but not so: {}", objective,
+                                      facts.accomplished.text()));
+        }
+        if (status == "FAILED" && facts.failed && !facts.failed->holds(*watched)) {
+            return breaks(fmt::format("objective {} fails, but not so: {}", objective, facts.failed->text()));
+        }
+        if (status == "FAILED" && !facts.failed && !defeatIsSetOff) {
+            return breaks(fmt::format("objective {} fails in a game that is not lost", objective));
+        }
+    }
+}
+
+void Referee::judgePresentation(const std::string& operation, const std::string& call) {
+    const Serial by = current();
+    const auto& controls = watched->controls;
+
+    if (isOutcome(call)) {
+        if (++endings > 1) return breaks("a second ending is shown");
+        announcer = by;
+        return;
+    }
+    if (announcer && *announcer != by && screenChanges.contains(operation)) {
+        return breaks(fmt::format("{} ({}) changes the screen once the outcome is shown", nameOf(by), call));
+    }
+    if (!presentations.contains(operation)) {
+        if (call == "blockUI false" && controls.isInCutscene) {
+            breaks(fmt::format("{} gives input back in the middle of a cutscene", nameOf(by)));
+        }
+        if (operation == "dismissSubtitle") subtitleOwner.reset();
+        if (operation == "stopCutscene") {
+            if (cutsceneOwner && *cutsceneOwner != by) {
+                breaks(fmt::format("{} ends the cutscene of {}", nameOf(by), nameOf(*cutsceneOwner)));
+            }
+            cutsceneOwner.reset();
+        }
+        return;
+    }
+
+    if (defeatIsSetOff && !presentingBeforeDefeat.contains(by) && operation != "moveCameraEx") {
+        return breaks(fmt::format("{} presents ({}) once the defeat is set off", nameOf(by), call));
+    }
+    presenting.insert(by);
+    if (operation == "startCutscene") {
+        if (controls.isInCutscene) {
+            return breaks(fmt::format("{} starts a cutscene inside that of {}", nameOf(by),
+                                      cutsceneOwner ? nameOf(*cutsceneOwner) : "nobody"));
+        }
+        cutsceneOwner = by;
+        return;
+    }
+    if (controls.isInCutscene && cutsceneOwner && *cutsceneOwner != by &&
+        watched->dispatcher.scheduler.isUnderWay(*cutsceneOwner)) {
+        return breaks(fmt::format("{} ({}) breaks into the cutscene of {}", nameOf(by), call,
+                                  nameOf(*cutsceneOwner)));
+    }
+    if (operation.starts_with("displaySubtitle")) {
+        if (subtitleOwner && *subtitleOwner != by && watched->dispatcher.scheduler.isUnderWay(*subtitleOwner)) {
+            return breaks(fmt::format("{} ({}) covers the timed subtitle of {}", nameOf(by), call,
+                                      nameOf(*subtitleOwner)));
+        }
+        subtitleOwner = by;
+    }
+}
+
+void Referee::judgeEnd(const std::string& call) {
+    if (mission == nullptr) return;
+    const auto words = playtest::splitAtBlanks(call);
+    if (words[0] == "endMultiplayerGame") {
+        const std::optional<Fact>& won = words[1] == "0" ? mission->winner0 : mission->winner1;
+        if (won && !won->holds(*watched)) breaks("player " + words[1] + " wins, but not so: " + won->text());
+        return;
+    }
+    if (defeatIsSetOff) {
+        for (const ObjectiveFacts& facts : mission->objectives) {
+            const auto closed = closedObjectives.find(facts.id);
+            if (facts.keeps && closed != closedObjectives.end() && closed->second == "ACCOMPLISHED") {
+                return breaks(fmt::format("objective {} stands accomplished in a lost game", facts.id));
+            }
+        }
+        return;
+    }
+    if (defeatDeadline) return breaks("the game is won, though it was lost: " + defeatReason);
+    if (mission->victory && !victoryHeldWhenDecided && !mission->victory->holds(*watched)) {
+        breaks("the game is won, but not so: " + mission->victory->text());
+    }
 }
 
 std::optional<std::string> Referee::judgeState() {
@@ -47,8 +202,20 @@ std::optional<std::string> Referee::judgeState() {
         return "there is no function " + missing.front();
     }
     if (game().isOver() || !game().isAtRest()) return {};
+    victoryHeldWhenDecided = false;
+    presenting.clear();
     if (game().controls.isInCutscene) return "the game is at rest in cutscene mode";
     if (game().controls.isInputBlocked) return "the game is at rest with input blocked";
+    if (mission == nullptr || !game().hasStarted()) return {};
+
+    const int turn = game().turns.id();
+    if (defeatDeadline && turn > *defeatDeadline) {
+        return "the defeat has not come by the end of the human's next turn: " + defeatReason;
+    }
+    if (!defeatDeadline && mission->defeat && mission->defeat->holds(game())) {
+        defeatDeadline = turn % 2 == 0 ? turn + 2 : turn + 1;
+        defeatReason = mission->defeat->text();
+    }
     return {};
 }
 

@@ -1,35 +1,72 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "facts/Facts.h"
 #include "playtest/Session.h"
 
 namespace missions::tests {
 
-/// Plays one game line by line, and holds it to the rules that every map must keep whatever happens.
+/// Plays one game line by line, and holds it to the rules that every map must keep whatever happens, and
+/// to the facts of its own mission.
 class Referee {
 public:
-    explicit Referee(std::string_view mapName) : map(mapName) {}
+    explicit Referee(std::string_view mapName);
 
     /// The rule that the line has led the map to break, if any. A line that makes no sense in this game
     /// is thrown as a playtest::Failure.
     std::optional<std::string> play(const std::string& line);
 
     headless::Game& game() { return session.game(); }
+    const MissionFacts* facts() const { return mission; }
+    /// Whether anything has set a defeat off, or shown it.
+    bool isLosing() const { return defeatIsSetOff; }
 
 private:
-    std::optional<std::string> judgeCall(const std::string& call);
-    std::optional<std::string> judgeState();
+    using Serial = std::uint64_t;
 
-    std::string_view map;
+    void watch(const headless::TraceLine& line);
+    void judgeObjective(const std::string& call);
+    void judgePresentation(const std::string& operation, const std::string& call);
+    void judgeEnd(const std::string& call);
+    std::optional<std::string> judgeState();
+    void breaks(std::string rule);
+    /// The call that is running, or 0 for the host's own work.
+    Serial current() const;
+    std::string nameOf(Serial call) const;
+
+    std::string map;
+    const MissionFacts* mission;
     playtest::Session session;
-    std::size_t judged = 0;
-    std::set<int> closedObjectives;
+    headless::Game* watched = nullptr;
+    std::optional<std::string> broken;
+
+    std::map<int, std::string> closedObjectives;
     int endings = 0;
+
+    // The ending
+    bool defeatIsSetOff = false;
+    /// The call that has shown the outcome, once one has.
+    std::optional<Serial> announcer;
+    /// The calls that were presenting something when the defeat was set off, and may finish.
+    std::set<Serial> presentingBeforeDefeat;
+    std::set<Serial> presenting;
+    /// The victory holds at a moment at which an objective was accomplished, since the last rest.
+    bool victoryHeldWhenDecided = false;
+    /// The turn by whose end a defeat must have come, once the board calls for one.
+    std::optional<int> defeatDeadline;
+    std::string defeatReason;
+
+    // What is on screen
+    std::optional<Serial> cutsceneOwner;
+    std::optional<Serial> subtitleOwner;
+    std::map<Serial, std::string> callNames;
 };
 
 }  // namespace missions::tests

@@ -31,12 +31,11 @@ void printTranscriptAndDie(int signal) {
 }
 
 /// The commands of a scenario, but for those that would not suit a game that goes another way.
-Lines commandsOf(const std::filesystem::path& file) {
+Lines commandsOf(const std::filesystem::path& file, bool asWritten = false) {
     Lines lines;
     for (const playtest::Step& step : playtest::readScenario(file)) {
-        if (step.verb->isExpectation() || step.verb->name == "guided" || step.verb->name == "random") {
-            continue;
-        }
+        const bool suitsOnlyItself = step.verb->name == "guided" || step.verb->name == "random";
+        if (step.verb->isExpectation() || (suitsOnlyItself && !asWritten)) continue;
         lines.push_back(step.text);
     }
     return lines;
@@ -133,6 +132,28 @@ private:
     std::map<std::string, int> outcomes;
 };
 
+/// Plays the commands of each scenario, without its expectations, under the referee.
+int judgeScenarios(const std::vector<std::string>& files) {
+    int failures = 0;
+    for (const std::string& file : files) {
+        const Lines lines = commandsOf(file, true);
+        if (lines.empty() || !lines.front().starts_with("map ")) continue;
+        Referee referee(playtest::splitAtBlanks(lines.front())[1]);
+        std::optional<std::string> broken;
+        try {
+            for (const std::string& line : lines) {
+                if ((broken = referee.play(line))) break;
+            }
+            if (!broken) broken = referee.play("advance");
+        } catch (const playtest::Failure& failure) {
+            broken = std::string("bad scenario: ") + failure.what();
+        }
+        if (broken) ++failures;
+        fmt::print("{}: {}\n", file, broken.value_or("kept the rules"));
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 int runCommandLine(int argc, char** argv) {
     CLI::App app("Plays maps with random events.", "random_play");
     int games = 20;
@@ -144,7 +165,10 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--events", events, "Random events in a game, unless it ends before");
     app.add_option("--seed", firstSeed, "The first game's seed");
     app.add_option("MAP", maps, "The maps; all of them if none is given");
+    std::vector<std::string> judged;
+    app.add_option("--judge", judged, "Only play these scenarios under the referee, without their expectations");
     CLI11_PARSE(app, argc, argv);
+    if (!judged.empty()) return judgeScenarios(judged);
     if (maps.empty()) {
         for (const CatalogEntry& map : catalog()) maps.emplace_back(map.name);
     }
