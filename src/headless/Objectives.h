@@ -26,6 +26,8 @@ public:
         return objective == byId.end() ? unknown : objective->second;
     }
 
+    const std::map<MissionId, Objective>& all() const { return byId; }
+
 private:
     std::map<MissionId, Objective> byId;
     Objective unknown;

@@ -115,6 +115,32 @@ Fact lostAtLeast(int count, PlayerId player, Units kind) {
             {{.what = Aim::destroy, .owner = player, .kind = kind}}};
 }
 
+Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds, std::initializer_list<int> except) {
+    const std::vector<Units> counted(kinds);
+    const std::vector<int> spared(except);
+    std::vector<std::string> names;
+    for (const Units kind : counted) names.push_back(nameOf(kind));
+    return {fmt::format("{} has lost {} or more of {}", ownerName(player), count, fmt::join(names, ", ")),
+            [=](const Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), [&](const Piece& unit) {
+                           return unit.firstOwner == player && std::ranges::count(counted, unit.kind) > 0 &&
+                                  std::ranges::count(spared, unit.id.value) == 0 &&
+                                  (unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit));
+                       }) >= count;
+            },
+            {{.what = Aim::destroy, .owner = player, .kind = counted.front()}}};
+}
+
+Fact hasNothingBut(PlayerId player, std::initializer_list<Units> kinds) {
+    const std::vector<Units> kept(kinds);
+    return {fmt::format("{} has nothing but {} kinds of unit", ownerName(player), kept.size()),
+            [=](const Game& game) {
+                return countLiving(game, [&](const Piece& unit) {
+                           return unit.owner == player && std::ranges::count(kept, unit.kind) == 0;
+                       }) == 0;
+            }};
+}
+
 Fact standsOn(Tile tile, PlayerId player, Units kind) {
     return {fmt::format("a {} of {} stands on {}", kind == anyTemplate ? "unit" : nameOf(kind),
                         ownerName(player), tileName(tile)),

@@ -81,6 +81,10 @@ Fact noneOf(PlayerId player, Units kind);
 Fact atLeast(int count, PlayerId player, Units kind);
 /// At least that many units of that kind that the player once had have gone from him, any way.
 Fact lostAtLeast(int count, PlayerId player, Units kind);
+/// The same for units of any of those kinds, but for the units named.
+Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds, std::initializer_list<int> except = {});
+/// The player has no living unit but of those kinds.
+Fact hasNothingBut(PlayerId player, std::initializer_list<Units> kinds);
 /// A unit of the player's (of that kind, if given) stands on the tile, not as cargo.
 Fact standsOn(Tile tile, PlayerId player, Units kind = anyTemplate);
 /// The same on any of the tiles.

@@ -1,4 +1,5 @@
-// Plays maps with random events, and prints a scenario for each one that breaks the Referee's rules.
+// Plays maps with random events, and prints a scenario for each one that breaks the Referee's rules, that
+// leaves a game which can no longer be won, or that ends otherwise when its events overlap.
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -8,8 +9,10 @@
 
 #include "../ScenarioFiles.h"
 #include "Improviser.h"
+#include "Lines.h"
+#include "Overlap.h"
 #include "Referee.h"
-#include "playtest/Verb.h"
+#include "Winner.h"
 
 // A sanitizer's report ends in the same signal as a crash, so that it too is followed by its game.
 // NOLINTBEGIN(bugprone-reserved-identifier)
@@ -20,8 +23,6 @@ extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
 namespace missions::tests {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 /// The game so far, as a scenario.
 std::string transcript;
 
@@ -30,16 +31,10 @@ void printTranscriptAndDie(int signal) {
     _exit(128 + signal);
 }
 
-/// The commands of a scenario, but for those that would not suit a game that goes another way.
-Lines commandsOf(const std::filesystem::path& file, bool asWritten = false) {
-    Lines lines;
-    for (const playtest::Step& step : playtest::readScenario(file)) {
-        const bool suitsOnlyItself = step.verb->name == "guided" || step.verb->name == "random";
-        if (step.verb->isExpectation() || (suitsOnlyItself && !asWritten)) continue;
-        lines.push_back(step.text);
-    }
-    return lines;
-}
+/// How far the winning player may go, and how often he tries.
+constexpr int linesToWin = 400;
+constexpr int triesToWin = 3;
+const std::string cannotBeWon = "the game can no longer be won";
 
 class RandomGames {
 public:
@@ -47,6 +42,8 @@ public:
         : map(std::move(name)), board(commandsOf(folderOf(map) / "board.inc")) {
         board.emplace_back("start");
         for (const auto& file : scenariosOf(map)) scenarios.push_back(commandsOf(file));
+        const MissionFacts* facts = factsOf(map);
+        canBeWon = facts != nullptr && facts->victory.has_value();
     }
 
     /// Whether the game kept the rules.
@@ -77,10 +74,15 @@ public:
         for (int i = 0; i < events && goesOn(); ++i, ++eventsPlayed) playLine(improviser.nextLine());
         if (goesOn()) playLine("advance");
         ++outcomes[referee.game().outcome];
+        if (goesOn() && canBeWon && !referee.isLosing()) {
+            Lines tried;
+            broken = winnable(lines, seed, tried);
+            if (broken && *broken != cannotBeWon) lines.insert(lines.end(), tried.begin(), tried.end());
+        }
 
         if (broken) {
             fmt::print(stderr, "# {}, seed {}: {}\n{}\n", map, seed, *broken,
-                       fmt::join(shortened(lines, *broken), "\n"));
+                       fmt::join(shortened(lines, *broken, seed), "\n"));
         }
         return !broken;
     }
@@ -88,7 +90,7 @@ public:
     void printSummary() const {
         std::string counts;
         for (const auto& [outcome, games] : outcomes) counts += fmt::format(", {} {}", games, outcome);
-        fmt::print("{}: {} events{}\n", map, eventsPlayed, counts);
+        fmt::print("{}: {} events{}, {} won by the winning player\n", map, eventsPlayed, counts, wonByWinner);
     }
 
 private:
@@ -102,7 +104,28 @@ private:
         return lines;
     }
 
-    bool breaks(const Lines& lines, const std::string& rule) const {
+    /// Nothing, if the winning player wins from where the lines leave the game; else what went wrong,
+    /// and the lines of the try in which it did.
+    std::optional<std::string> winnable(const Lines& lines, int seed, Lines& tried) {
+        headless::Dice dice;
+        dice.seed(static_cast<std::uint64_t>(seed));
+        for (int attempt = 0; attempt < triesToWin; ++attempt) {
+            Referee referee(map);
+            for (const std::string& line : lines) {
+                if (referee.play(line)) return std::nullopt;
+            }
+            tried.clear();
+            Winner winner(referee, dice);
+            if (auto broken = winner.playToWin(linesToWin, tried)) return broken;
+            if (referee.game().outcome == "victory") {
+                ++wonByWinner;
+                return std::nullopt;
+            }
+        }
+        return cannotBeWon;
+    }
+
+    bool breaks(const Lines& lines, const std::string& rule, int seed) {
         Referee referee(map);
         try {
             for (const std::string& line : lines) {
@@ -110,17 +133,20 @@ private:
             }
         } catch (const playtest::Failure&) {
             // The line that was left out is needed by a later one.
+            return false;
         }
-        return false;
+        if (rule != cannotBeWon || referee.game().isOver() || referee.isLosing()) return false;
+        Lines tried;
+        return winnable(lines, seed, tried) == cannotBeWon;
     }
 
     /// The game without the commands after `start` that the fault does not need.
-    Lines shortened(Lines lines, const std::string& rule) const {
+    Lines shortened(Lines lines, const std::string& rule, int seed) {
         for (auto i = std::ssize(lines) - 2;
              i > 0 && !lines[static_cast<std::size_t>(i)].starts_with("start"); --i) {
             Lines without = lines;
             without.erase(without.begin() + i);
-            if (breaks(without, rule)) lines = std::move(without);
+            if (breaks(without, rule, seed)) lines = std::move(without);
         }
         return lines;
     }
@@ -128,7 +154,9 @@ private:
     std::string map;
     Lines board;
     std::vector<Lines> scenarios;
+    bool canBeWon = false;
     long eventsPlayed = 0;
+    int wonByWinner = 0;
     std::map<std::string, int> outcomes;
 };
 
@@ -159,15 +187,21 @@ int runCommandLine(int argc, char** argv) {
     int games = 20;
     int events = 200;
     int firstSeed = 1;
+    bool overlap = false;
     std::vector<std::string> maps;
+    std::vector<std::string> judged;
     app.option_defaults()->always_capture_default();
     app.add_option("--games", games, "Games for each map");
     app.add_option("--events", events, "Random events in a game, unless it ends before");
     app.add_option("--seed", firstSeed, "The first game's seed");
-    app.add_option("MAP", maps, "The maps; all of them if none is given");
-    std::vector<std::string> judged;
+    app.add_flag("--overlap", overlap,
+                 "Play each scenario again with every event fired while the one before it is still shown");
     app.add_option("--judge", judged, "Only play these scenarios under the referee, without their expectations");
+    app.add_option("MAP", maps, "The maps; all of them if none is given");
     CLI11_PARSE(app, argc, argv);
+    if (!judged.empty() && overlap) {
+        return std::ranges::count_if(judged, [](const std::string& file) { return !keepsToItsTiming(file); }) == 0 ? 0 : 1;
+    }
     if (!judged.empty()) return judgeScenarios(judged);
     if (maps.empty()) {
         for (const CatalogEntry& map : catalog()) maps.emplace_back(map.name);
@@ -175,6 +209,10 @@ int runCommandLine(int argc, char** argv) {
 
     int failures = 0;
     for (const std::string& map : maps) {
+        if (overlap) {
+            failures += playOverlapped(map);
+            continue;
+        }
         RandomGames run(map);
         int played = 0;
         while (played < games && run.play(firstSeed + played, events)) ++played;

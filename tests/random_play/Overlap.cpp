@@ -1,0 +1,185 @@
+#include "Overlap.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "../ScenarioFiles.h"
+#include "playtest/Session.h"
+
+namespace missions::tests {
+namespace {
+
+const std::set<std::string_view> events{
+    "end-turn", "move",       "attack",      "area-attack", "destroy",  "capture",       "clear",
+    "load",     "unload",     "supply",      "instant-supply", "sight", "repair",        "detonate",
+    "purchase", "build",      "transform",   "detect-mine", "trip-mine", "disarm-mine",  "airstrike",
+    "smoke",    "radar",      "drop",        "summon",      "select",   "deselect",      "select-tile",
+    "deselect-tile", "press", "release",     "cursor",      "pad",      "finish-orders", "fail-order",
+    "ask-support", "ask-retreat"};
+
+/// How a game stands, as far as timing must not change it.
+struct Standing {
+    std::string outcome;
+    std::map<int, std::pair<std::string, int>> objectives;
+    std::map<int, std::pair<int, PlayerId>> units;
+
+    friend bool operator==(const Standing&, const Standing&) = default;
+};
+
+Standing standingOf(const headless::Game& game) {
+    Standing standing{game.outcome, {}, {}};
+    for (const auto& [id, objective] : game.objectives.all()) {
+        standing.objectives[id.value] = {headless::nameOf(objective.status), objective.progress};
+    }
+    for (const auto& [id, unit] : game.board.units()) {
+        if (!unit->isBeingLost) standing.units[id.value] = {static_cast<int>(unit->kind), unit->owner};
+    }
+    return standing;
+}
+
+std::string differenceOf(const Standing& plain, const Standing& overlapped) {
+    if (plain.outcome != overlapped.outcome) {
+        return fmt::format("the game ends in {}, and in {} when events overlap", plain.outcome, overlapped.outcome);
+    }
+    for (const auto& [id, objective] : plain.objectives) {
+        const auto other = overlapped.objectives.find(id);
+        const auto otherObjective = other == overlapped.objectives.end() ? std::pair<std::string, int>{"missing", 0}
+                                                                         : other->second;
+        if (otherObjective != objective) {
+            return fmt::format("objective {} stands {} at {}, and {} at {} when events overlap", id, objective.first,
+                               objective.second, otherObjective.first, otherObjective.second);
+        }
+    }
+    for (const auto& [id, unit] : plain.units) {
+        const auto other = overlapped.units.find(id);
+        if (other == overlapped.units.end()) return fmt::format("unit {} is gone when events overlap", id);
+        if (other->second != unit) return fmt::format("unit {} has another owner when events overlap", id);
+    }
+    for (const auto& [id, unit] : overlapped.units) {
+        if (!plain.units.contains(id)) return fmt::format("unit {} is there only when events overlap", id);
+    }
+    return {};
+}
+
+bool isEvent(const std::string& line) { return events.contains(line.substr(0, line.find(' '))); }
+
+void playLine(playtest::Session& session, const std::string& line) {
+    std::istringstream text(line);
+    session.play(playtest::readScenario(text, "play"));
+}
+
+/// Whether the human can do nothing now: his events wait until he can.
+bool isHumanHeldBack(const headless::Game& game) {
+    return game.hasStarted() && !game.isAtRest() && game.turns.player() == 0 &&
+           (game.controls.isInputBlocked || game.controls.isInCutscene);
+}
+
+struct Played {
+    /// The lines as played, with the waits that were put in.
+    Lines lines;
+    /// The standing after each line of the plain game, where the game was at rest, and at the end.
+    std::map<std::size_t, Standing> standings;
+};
+
+/// The lines played as they are or, overlapped, each event half a second after the one before, as soon as
+/// the player could do it. Nothing if a line fails.
+std::optional<Played> play(const Lines& lines, bool overlap) {
+    playtest::Session session;
+    Played played;
+    bool started = false;
+    try {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            const bool overlaps = overlap && started && isEvent(line) && !line.ends_with("&");
+            for (int waits = 0; overlaps && waits < 400 && isHumanHeldBack(session.game()); ++waits) {
+                played.lines.emplace_back("advance 0.25");
+                playLine(session, played.lines.back());
+            }
+            played.lines.push_back(overlaps ? line + " &" : line);
+            // A guided player presses only where he is let, so he waits until he is.
+            for (int waits = 0;; ++waits) {
+                try {
+                    playLine(session, played.lines.back());
+                    break;
+                } catch (const playtest::Failure& failure) {
+                    if (!overlaps || !session.isGuided || failure.status != playtest::ExitStatus::failed ||
+                        waits == 400 || session.game().isAtRest()) {
+                        throw;
+                    }
+                }
+                played.lines.insert(played.lines.end() - 1, "advance 0.25");
+                playLine(session, "advance 0.25");
+            }
+            if (overlaps) {
+                played.lines.emplace_back("advance 0.5");
+                playLine(session, played.lines.back());
+            }
+            started = started || line.starts_with("start");
+            const headless::Game& game = session.game();
+            if (game.isAtRest() || game.isOver()) played.standings[i] = standingOf(game);
+        }
+    } catch (const playtest::Failure&) {
+        return std::nullopt;
+    }
+    return played;
+}
+
+struct Difference {
+    std::string what;
+    Lines twin;
+};
+
+/// What the two games show otherwise where they both come to rest, or at the end.
+Difference compare(const Lines& lines) {
+    const auto plain = play(lines, false);
+    const auto twin = play(lines, true);
+    if (!plain || !twin) return {};
+    for (const auto& [line, standing] : plain->standings) {
+        const auto other = twin->standings.find(line);
+        if (other == twin->standings.end()) continue;
+        if (auto difference = differenceOf(standing, other->second); !difference.empty()) {
+            return {difference, twin->lines};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+bool keepsToItsTiming(const std::filesystem::path& file) {
+    Lines lines;
+    // A save cannot fall while something is under way.
+    for (std::string& line : commandsOf(file, true)) {
+        if (line != "resume") lines.push_back(std::move(line));
+    }
+    lines.emplace_back("advance");
+    Difference difference = compare(lines);
+    if (difference.what.empty()) return true;
+    // The game without the lines after `start` that the difference does not need.
+    for (auto i = std::ssize(lines) - 2; i > 0 && !lines[static_cast<std::size_t>(i)].starts_with("start"); --i) {
+        Lines without = lines;
+        without.erase(without.begin() + i);
+        if (Difference shorter = compare(without); shorter.what == difference.what) {
+            lines = std::move(without);
+            difference = std::move(shorter);
+        }
+    }
+    fmt::print(stderr, "# {}: {}\n# the events overlapping, as far as the player could act\n{}\n", file.string(),
+               difference.what, fmt::join(difference.twin, "\n"));
+    return false;
+}
+
+int playOverlapped(const std::string& map) {
+    int differences = 0;
+    for (const auto& file : scenariosOf(map)) {
+        if (!keepsToItsTiming(file)) ++differences;
+    }
+    fmt::print("{}: {} scenarios played overlapped, {} ended otherwise\n", map, scenariosOf(map).size(), differences);
+    return differences == 0 ? 0 : 1;
+}
+
+}  // namespace missions::tests

@@ -1,0 +1,110 @@
+#include "Winner.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "headless/Kinds.h"
+
+namespace missions::tests {
+namespace {
+
+using headless::Piece;
+
+constexpr PlayerId human = 0;
+
+bool isMine(const Piece& unit) { return headless::nameOf(unit.kind).find("_MINE_") != std::string::npos; }
+
+bool isFree(const Piece& unit) { return unit.carrier == nullptr && !unit.isBeingLost && !unit.isGone; }
+
+}  // namespace
+
+std::optional<std::string> Winner::playToWin(int mostLines, std::vector<std::string>& played) {
+    const headless::Game& game = referee.game();
+    const Fact& victory = *referee.facts()->victory;
+    for (int i = 0; i < mostLines && !game.isOver(); ++i) {
+        std::string line = "end-turn";
+        if (!game.isAtRest()) {
+            line = "advance";
+        } else if (game.turns.player() == human) {
+            auto aims = victory.aimsIn(game);
+            // Another try goes for the aims in another order.
+            for (std::size_t j = aims.size(); j > 1; --j) {
+                std::swap(aims[j - 1], aims[static_cast<std::size_t>(dice.roll(0, static_cast<int>(j) - 1))]);
+            }
+            for (const Aim& aim : aims) {
+                if (auto chosen = lineFor(aim)) {
+                    line = std::move(*chosen);
+                    break;
+                }
+            }
+        }
+        played.push_back(line);
+        if (auto broken = referee.play(line)) return broken;
+    }
+    return std::nullopt;
+}
+
+const Piece* Winner::fighter() const {
+    for (const auto& [id, unit] : referee.game().board.units()) {
+        if (unit->owner == human && isFree(*unit) && headless::isGroundUnit(unit->kind) && !isMine(*unit)) {
+            return unit;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> Winner::attack(const Piece& aimedAt) const {
+    // Cargo goes with what carries it.
+    const Piece* outermost = &aimedAt;
+    while (outermost->carrier != nullptr) outermost = outermost->carrier;
+    const Piece& target = *outermost;
+    if (target.owner == human) return std::nullopt;
+    if (const Piece* attacker = fighter()) return fmt::format("attack {} {} 0", attacker->id.value, target.id.value);
+    return fmt::format("destroy {}", target.id.value);
+}
+
+std::optional<std::string> Winner::lineFor(const Aim& aim) {
+    const headless::Board& board = referee.game().board;
+    switch (aim.what) {
+        case Aim::destroy:
+            for (const auto& [id, unit] : board.units()) {
+                const bool isAimedAt = aim.unit >= 0 ? id == UnitId{aim.unit}
+                                       : aim.squad >= 0
+                                           ? unit->squad == SquadId{aim.squad}
+                                           : unit->owner == aim.owner && (aim.kind == anyTemplate || unit->kind == aim.kind);
+                if (isAimedAt && !unit->isBeingLost && !unit->isWrecked) {
+                    if (auto line = attack(*unit)) return line;
+                }
+            }
+            return std::nullopt;
+        case Aim::capture: {
+            const Piece* target = board.find(UnitId{aim.unit});
+            const Piece* taker = fighter();
+            if (target == nullptr || taker == nullptr || target->owner == human) return std::nullopt;
+            if (taker->tile != target->tile) {
+                return fmt::format("move {} {} {}", taker->id.value, target->tile.x, target->tile.y);
+            }
+            return fmt::format("capture {} {}", taker->id.value, target->id.value);
+        }
+        case Aim::occupy:
+            for (const auto& [id, unit] : board.units()) {
+                if (unit->owner != human || unit->isBeingLost || isMine(*unit)) continue;
+                if (aim.kind != anyTemplate ? unit->kind != aim.kind : !headless::isGroundUnit(unit->kind)) continue;
+                if (unit->carrier != nullptr) {
+                    return fmt::format("unload {} {} {} {}", unit->carrier->id.value, aim.tile.x, aim.tile.y, id.value);
+                }
+                return fmt::format("move {} {} {}", id.value, aim.tile.x, aim.tile.y);
+            }
+            return std::nullopt;
+        case Aim::repair:
+            if (const Piece* engineer = fighter()) {
+                return fmt::format("repair {} {} 1200", engineer->id.value, aim.unit);
+            }
+            return std::nullopt;
+        case Aim::wait: return "end-turn";
+    }
+    return std::nullopt;
+}
+
+}  // namespace missions::tests

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Referee.h"
+#include "headless/Dice.h"
+
+namespace missions::tests {
+
+/// The player who only helps himself: he goes for what the victory facts name, never gives up a unit of
+/// his own, and lets the computer do nothing but what the scripts make it do. From a game that is not yet
+/// lost he must be able to win.
+class Winner {
+public:
+    Winner(Referee& judged, headless::Dice& chance) : referee(judged), dice(chance) {}
+
+    /// Plays towards the victory, at most that many lines. Returns a rule that the game broke meanwhile,
+    /// if any; `played` has the lines.
+    std::optional<std::string> playToWin(int mostLines, std::vector<std::string>& played);
+
+private:
+    std::optional<std::string> lineFor(const Aim& aim);
+    const headless::Piece* fighter() const;
+    std::optional<std::string> attack(const headless::Piece& target) const;
+
+    Referee& referee;
+    headless::Dice& dice;
+};
+
+}  // namespace missions::tests
