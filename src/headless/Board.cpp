@@ -98,7 +98,7 @@ void Board::load(Piece& carrier, Piece& cargo) {
     } else {
         *freeSlot = &cargo;
     }
-    if (carrier.owner == nobody) carrier.owner = cargo.owner;
+    if (carrier.owner == nobody) carrier.passTo(cargo.owner);
 }
 
 std::vector<SquadId> Board::remove(Piece& unit) {
@@ -114,7 +114,7 @@ std::vector<SquadId> Board::remove(Piece& unit) {
 }
 
 void Board::handOver(Piece& unit, PlayerId owner) {
-    unit.owner = owner;
+    unit.passTo(owner);
     dropOrdersIfEmpty(std::exchange(unit.squad, noSquad));
 }
 

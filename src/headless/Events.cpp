@@ -116,7 +116,7 @@ void Events::instantSupply(Piece& unit) {
 void Events::repair(Piece& engineer, Piece& bridge, double health) {
     const bool wasWrecked = bridge.isWrecked;
     bridge.changeHealth(health);
-    if (wasWrecked && !bridge.isWrecked) bridge.owner = engineer.owner;
+    if (wasWrecked && !bridge.isWrecked) bridge.passTo(engineer.owner);
     dispatcher.fire(TriggerKind::BridgeRepair, bridge.asSubject(engineer.owner), engineer.handle(),
                     bridge.handle());
 }

@@ -20,8 +20,20 @@ Piece::Piece(Trace& log, UnitId unitId, Units unitKind, PlayerId player, Tile at
       firstOwner(player),
       tile(at),
       squad(inSquad),
+      firstSquad(inSquad),
       health(startHealthOf(kind)),
-      trace(log) {}
+      trace(log) {
+    passTo(player);
+}
+
+void Piece::passTo(PlayerId player) {
+    owner = player;
+    if (player == 0 || player == 1) owners[static_cast<std::size_t>(player)] = true;
+}
+
+bool Piece::hasBelongedTo(PlayerId player) const {
+    return (player == 0 || player == 1) && owners[static_cast<std::size_t>(player)];
+}
 
 bool Piece::isInside(const Piece& other) const {
     for (const Piece* piece = this; piece != nullptr; piece = piece->carrier) {

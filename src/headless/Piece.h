@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct Piece final : UnitObject {
     /// The cargo of the first taken slot, or null.
     Piece* firstCargo() const;
     void changeHealth(double to);
+    /// Changes the owner, and remembers that the new one has had it.
+    void passTo(PlayerId player);
+    bool hasBelongedTo(PlayerId player) const;
 
     UnitId getId() const override { return id; }
     Tile getTile() const override { return tile; }
@@ -60,6 +64,8 @@ struct Piece final : UnitObject {
     PlayerId firstOwner;
     Tile tile;
     SquadId squad;
+    /// The squad it came with, which a capture takes it out of.
+    SquadId firstSquad;
     double health;
     double actionPoints = actionPointsPerTurn;
     double supplyLoad = 0;
@@ -81,6 +87,9 @@ struct Piece final : UnitObject {
     bool isWrecked = false;
 
 private:
+    /// The players who have ever owned it.
+    std::array<bool, 2> owners{};
+
     template <class Value>
     void set(std::string_view operation, Value& setting, Value to);
 

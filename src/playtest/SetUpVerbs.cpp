@@ -21,7 +21,11 @@ std::vector<Verb> setUpVerbs() {
         {setsUp, "supply-load", "U N", "sets the unit's supplies",
          [](Game&, Piece& unit, double load) { unit.supplyLoad = load; }},
         {setsUp, "owner", "U PLAYER", "gives the unit to that player",
-         [](Game&, Piece& unit, Owner owner) { unit.owner = owner.value; }},
+         [](Game& game, Piece& unit, Owner owner) {
+             unit.passTo(owner.value);
+             // Before the game, it is as if the unit had been placed so.
+             if (!game.hasStarted()) unit.firstOwner = owner.value;
+         }},
         {setsUp, "hide", "U", "hides the unit from its enemy",
          [](Game&, Piece& unit) { unit.isHidden = true; }},
         {setsUp, "load", "T U", "U boards T; during play, that is an event",

@@ -24,6 +24,10 @@ int countLiving(const Game& game, Test test) {
     }));
 }
 
+bool isLostBy(PlayerId player, const Piece& unit) {
+    return unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit);
+}
+
 std::string nameOf(Units kind) { return headless::nameOf(kind); }
 
 std::string ownerName(PlayerId player) { return fmt::format("player {}", player); }
@@ -108,8 +112,7 @@ Fact lostAtLeast(int count, PlayerId player, Units kind) {
     return {fmt::format("{} has lost {} or more {}", ownerName(player), count, nameOf(kind)),
             [=](const Game& game) {
                 return std::ranges::count_if(game.board.everyUnit(), [&](const Piece& unit) {
-                           return unit.firstOwner == player && unit.kind == kind &&
-                                  (unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit));
+                           return unit.firstOwner == player && unit.kind == kind && isLostBy(player, unit);
                        }) >= count;
             },
             {{.what = Aim::destroy, .owner = player, .kind = kind}}};
@@ -124,11 +127,41 @@ Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds,
             [=](const Game& game) {
                 return std::ranges::count_if(game.board.everyUnit(), [&](const Piece& unit) {
                            return unit.firstOwner == player && std::ranges::count(counted, unit.kind) > 0 &&
-                                  std::ranges::count(spared, unit.id.value) == 0 &&
-                                  (unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit));
+                                  std::ranges::count(spared, unit.id.value) == 0 && isLostBy(player, unit);
                        }) >= count;
             },
             {{.what = Aim::destroy, .owner = player, .kind = counted.front()}}};
+}
+
+Fact lostFromSquadsAtLeast(int count, PlayerId player, std::initializer_list<int> squads) {
+    const std::vector<int> counted(squads);
+    return {fmt::format("{} has lost {} or more from squads {}", ownerName(player), count, fmt::join(counted, ", ")),
+            [=](const Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), [&](const Piece& unit) {
+                           return unit.firstOwner == player &&
+                                  std::ranges::count(counted, unit.firstSquad.value) > 0 && isLostBy(player, unit);
+                       }) >= count;
+            },
+            {{.what = Aim::destroy, .squad = counted.front()}}};
+}
+
+Fact destroyedWhileOwnedBy(PlayerId player, int unit) {
+    return {fmt::format("unit {} is gone while {} had it", unit, ownerName(player)),
+            [=](const Game& game) {
+                return std::ranges::any_of(game.board.everyUnit(), [&](const Piece& piece) {
+                    return piece.id == UnitId{unit} && piece.isGone && piece.owner == player;
+                });
+            },
+            {{.what = Aim::destroy, .unit = unit}}};
+}
+
+Fact takenOnceBy(PlayerId player, Units kind) {
+    return {fmt::format("{} has once taken a {}", ownerName(player), nameOf(kind)),
+            [=](const Game& game) {
+                return std::ranges::any_of(game.board.everyUnit(), [&](const Piece& unit) {
+                    return unit.kind == kind && unit.firstOwner != player && unit.hasBelongedTo(player);
+                });
+            }};
 }
 
 Fact hasNothingBut(PlayerId player, std::initializer_list<Units> kinds) {

@@ -83,6 +83,12 @@ Fact atLeast(int count, PlayerId player, Units kind);
 Fact lostAtLeast(int count, PlayerId player, Units kind);
 /// The same for units of any of those kinds, but for the units named.
 Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds, std::initializer_list<int> except = {});
+/// At least that many units that came in those squads of the player have gone from him, any way.
+Fact lostFromSquadsAtLeast(int count, PlayerId player, std::initializer_list<int> squads);
+/// The unit is gone, and was the player's at its last moment.
+Fact destroyedWhileOwnedBy(PlayerId player, int unit);
+/// A unit of that kind that the player did not start with has been his at some moment.
+Fact takenOnceBy(PlayerId player, Units kind);
 /// The player has no living unit but of those kinds.
 Fact hasNothingBut(PlayerId player, std::initializer_list<Units> kinds);
 /// A unit of the player's (of that kind, if given) stands on the tile, not as cargo.
