@@ -517,11 +517,10 @@ private:
         say(Text::T_CAMP_L2_1_VICTORY_FLAVOR2, 4);
         say(Text::T_CAMP_L2_1_VICTORY_FLAVOR3, 3);
         utils.endCutscene();
-        settleTheHeavyTanks();
     }
 
     // The news of a lost tank may still be waiting in the queue, behind the victory.
-    void settleTheHeavyTanks() {
+    void closeObjectives() override {
         if (std::ranges::all_of(heavyTanks,
                                 [this](UnitId tank) { return host.getUnitById(tank).has_value(); })) {
             utils.missionCheckerAccomplish(missionIds::keepTanks);

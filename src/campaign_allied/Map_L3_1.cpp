@@ -473,7 +473,7 @@ private:
         prepareVictoryCutscene();
     }
 
-    void prepareVictoryCutscene() { play(BY_NAME(startVictoryCutscene)); }
+    void prepareVictoryCutscene() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();

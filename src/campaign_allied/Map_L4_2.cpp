@@ -586,7 +586,7 @@ private:
         }
     }
 
-    void queueVictoryCutscene() { play(BY_NAME(startVictoryCutscene)); }
+    void queueVictoryCutscene() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();

@@ -373,7 +373,7 @@ private:
     }
 
     void prepareBunkerMissionFailed() {
-        playDeciding(BY_NAME(startBunkerMissionFailed), [this] { return isLineBroken(); });
+        playEnding(BY_NAME(startBunkerMissionFailed), [this] { return isLineBroken(); });
     }
 
     void startBunkerMissionFailed() {
@@ -384,7 +384,7 @@ private:
 
     // Victory
 
-    void prepareVictoryCutscene() { play(BY_NAME(startVictoryCutscene)); }
+    void prepareVictoryCutscene() { queueVictory(); }
 
     void playVictory() override {
         rewardTheDefence();

@@ -611,7 +611,7 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(queueVictoryCutscene));
     }
 
-    void queueVictoryCutscene() { play(BY_NAME(startVictoryCutscene)); }
+    void queueVictoryCutscene() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();

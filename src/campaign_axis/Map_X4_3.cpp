@@ -612,7 +612,7 @@ private:
         }
     }
 
-    void prepareVictoryCutscene() { play(BY_NAME(startVictoryCutscene)); }
+    void prepareVictoryCutscene() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();

@@ -17,6 +17,11 @@ void MissionScript::playDeciding(Callback<> display, std::function<bool()> hasSo
     utils.cutsceneQueue();
 }
 
+void MissionScript::playEnding(Callback<> presentation, std::function<bool()> hasSomethingToDecide) {
+    utils.queueTable.push_back({presentation, std::move(hasSomethingToDecide), true});
+    utils.cutsceneQueue();
+}
+
 void MissionScript::playCounter(Callback<> display, MissionId id, int goal) {
     playDeciding(display, [this, id, goal] { return progressOf(id) >= goal && !isClosed(id); });
 }
@@ -70,13 +75,13 @@ bool MissionScript::areAccomplished(std::initializer_list<MissionId> ids) const 
 int MissionScript::progressOf(MissionId id) const { return host.getMissionProgress(id); }
 
 bool MissionScript::openMission(MissionId id) {
-    if (!isNotStarted(id)) return false;
+    if (!isNotStarted(id) || !utils.mayChangeObjective(IN_PROGRESS)) return false;
     host.setMissionStatus(id, IN_PROGRESS);
     return true;
 }
 
 bool MissionScript::openMissionWithPause(MissionId id) {
-    if (!isNotStarted(id)) {
+    if (!isNotStarted(id) || !utils.mayChangeObjective(IN_PROGRESS)) {
         utils.enablePlayerInteraction();
         return false;
     }
@@ -91,11 +96,15 @@ void MissionScript::openMissionsWithPause(std::initializer_list<MissionId> ids) 
     utils.enablePlayerInteraction();
 }
 
-void MissionScript::accomplishMission(MissionId id) { host.setMissionStatus(id, ACCOMPLISHED); }
+void MissionScript::accomplishMission(MissionId id) {
+    if (utils.mayChangeObjective(ACCOMPLISHED)) host.setMissionStatus(id, ACCOMPLISHED);
+}
 
 void MissionScript::accomplishMissionWithPause(MissionId id) { utils.setMissionStatus(id, ACCOMPLISHED); }
 
-void MissionScript::failMission(MissionId id) { host.setMissionStatus(id, FAILED); }
+void MissionScript::failMission(MissionId id) {
+    if (utils.mayChangeObjective(FAILED)) host.setMissionStatus(id, FAILED);
+}
 
 void MissionScript::failMissionWithPause(MissionId id) { utils.setMissionStatus(id, FAILED); }
 

@@ -29,6 +29,8 @@ protected:
     /// `play` for a display that also decides something. The queue drops repeats, and the one dropped may be
     /// the one that would have closed an objective; this one is kept if the test holds when its turn comes.
     void playDeciding(Callback<> display, std::function<bool()> hasSomethingToDecide);
+    /// Queues a presentation of the ending itself, which still plays once the ending has begun.
+    void playEnding(Callback<> presentation, std::function<bool()> hasSomethingToDecide = nullptr);
     /// The same for a counter that closes its objective when the progress reaches the goal.
     void playCounter(Callback<> display, MissionId id, int goal);
     /// And for one that closes it when the progress is down to 0.

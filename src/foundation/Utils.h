@@ -86,14 +86,33 @@ public:
     void markUnit(Tile tile, int revealRadius, double seconds, MarkerSize size = MarkerSize::plain);
 
     /// Plays what is in `queueTable`, oldest first, unless an earlier call is doing so. A presentation that
-    /// has been played in this run is dropped, so a burst of events shows its counter once.
+    /// has been played in this run is dropped, so a burst of events shows its counter once. Once an ending
+    /// has begun, only the ending's own presentations play.
     void cutsceneQueue();
 
     struct QueueEntry {
         Callback<> presentation;
         /// If given, and true when the entry's turn comes, it is played even as a repeat.
         std::function<bool()> hasSomethingToDecide{};
+        /// It belongs to the ending, so that it plays once the ending has begun.
+        bool isTheEnding = false;
     };
+
+    /// Whether something is being presented: a run of the queue, or a cutscene.
+    bool isPresenting() const { return cutsceneActive || cutscenesUnderWay > 0; }
+    /// Does it as soon as nothing is presented any more: at once, if nothing is.
+    void whenNothingIsPresented(std::function<void()> then);
+
+    // The ending. An ending is final: once it has begun, nothing else is presented, and no objective
+    // changes but as the ending sets it.
+
+    enum class Ending { none, victory, defeat };
+    /// How far the mission has come to its end. The frame of a campaign mission says; other maps end at once.
+    std::function<Ending()> ending = [] { return Ending::none; };
+    /// While the ending settles the objectives that last until the end.
+    bool isSettlingTheEnding = false;
+    /// Whether an objective may turn so now, or, without a status, change its progress.
+    bool mayChangeObjective(std::optional<MissionStatus> status = std::nullopt) const;
 
     /// The presentations that wait to be played. They are not part of a saved game.
     std::deque<QueueEntry> queueTable;
@@ -211,8 +230,13 @@ private:
         Utils& utils;
     };
 
+    void dropWhatTheEndingRulesOut();
+    void presentationHasEnded();
+
     std::vector<std::string_view> showedScenes;
     bool cutsceneActive = false;
+    int cutscenesUnderWay = 0;
+    std::function<void()> whenFree;
 
     bool alreadyTriggered = false;
     UnitId defenderId;

@@ -1,5 +1,7 @@
 #include "foundation/Utils.h"
 
+#include <utility>
+
 namespace missions {
 
 void Utils::antiRush() { host.wait(1); }
@@ -15,6 +17,7 @@ void Utils::hideAllMarkers() {
 }
 
 void Utils::startCutscene() {
+    ++cutscenesUnderWay;
     host.startCutscene();
     antiRush();
 }
@@ -22,6 +25,17 @@ void Utils::startCutscene() {
 void Utils::endCutscene() {
     antiRush();
     host.stopCutscene();
+    if (cutscenesUnderWay > 0) --cutscenesUnderWay;
+    presentationHasEnded();
+}
+
+void Utils::whenNothingIsPresented(std::function<void()> then) {
+    if (!isPresenting()) return then();
+    whenFree = std::move(then);
+}
+
+void Utils::presentationHasEnded() {
+    if (!isPresenting() && whenFree) std::exchange(whenFree, nullptr)();
 }
 
 void Utils::displaySubtitleWithDuration(TextKey text, double seconds) {
@@ -58,13 +72,21 @@ void Utils::cutsceneQueue() {
         // Counters that are still on screen get time to finish.
         disablePlayerInteraction();
         host.wait(0.75);
+        // A run under way keeps input until its last presentation, and plays what has been added meanwhile.
+        if (cutsceneActive) break;
         enablePlayerInteraction();
 
-        if (queueTable.empty() || cutsceneActive) break;
+        dropWhatTheEndingRulesOut();
+        if (queueTable.empty()) break;
         playFirstInQueue();
         transitionToCutsceneQueue();
     }
     showedScenes.clear();
+}
+
+void Utils::dropWhatTheEndingRulesOut() {
+    if (ending() == Ending::none) return;
+    std::erase_if(queueTable, [](const QueueEntry& entry) { return !entry.isTheEnding; });
 }
 
 void Utils::playFirstInQueue() {
@@ -79,6 +101,7 @@ void Utils::playFirstInQueue() {
     // A map may have emptied the queue meanwhile.
     if (!queueTable.empty()) queueTable.pop_front();
     cutsceneActive = false;
+    presentationHasEnded();
 }
 
 void Utils::transitionToCutsceneQueue() {

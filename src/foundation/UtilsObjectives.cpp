@@ -24,7 +24,18 @@ void Utils::incrementMissionProgress(MissionId id) { updateMissionProgress(id, 1
 
 void Utils::decrementMissionProgress(MissionId id) { updateMissionProgress(id, -1); }
 
+bool Utils::mayChangeObjective(std::optional<MissionStatus> status) const {
+    switch (ending()) {
+        case Ending::none: return true;
+        // The victory accomplishes what is left; a defeat fails it.
+        case Ending::victory: return isSettlingTheEnding || status == ACCOMPLISHED;
+        case Ending::defeat: return isSettlingTheEnding || status == FAILED;
+    }
+    return false;
+}
+
 void Utils::updateMissionProgress(MissionId id, int delta) {
+    if (!mayChangeObjective()) return;
     host.setMissionProgress(id, host.getMissionProgress(id) + delta);
 }
 
@@ -46,6 +57,7 @@ void Utils::showMissionProgressTwoVar(int progress, int endValue, TextKey text) 
 }
 
 void Utils::setMissionStatus(MissionId id, MissionStatus status) {
+    if (!mayChangeObjective(status)) return;
     disablePlayerInteraction();
     host.setMissionStatus(id, status);
     host.wait(popupSeconds);
@@ -53,20 +65,25 @@ void Utils::setMissionStatus(MissionId id, MissionStatus status) {
 }
 
 void Utils::setMissionStatusAndProgress(MissionId id, MissionStatus status, int progress, int maximum) {
+    if (!mayChangeObjective(status)) return;
     disablePlayerInteraction();
     host.setMissionStatus(id, status);
-    setMissionProgress(id, progress, maximum);
+    host.setMissionProgress(id, progress);
+    host.setMaxMissionProgress(id, maximum);
     host.wait(popupSeconds);
     enablePlayerInteraction();
 }
 
 void Utils::setMissionProgress(MissionId id, int progress, int maximum) {
+    if (!mayChangeObjective()) return;
     host.setMissionProgress(id, progress);
     host.setMaxMissionProgress(id, maximum);
 }
 
 void Utils::missionCheckerAccomplish(MissionId id) {
-    if (host.getMissionStatus(id) == IN_PROGRESS) host.setMissionStatus(id, ACCOMPLISHED);
+    if (host.getMissionStatus(id) == IN_PROGRESS && mayChangeObjective(ACCOMPLISHED)) {
+        host.setMissionStatus(id, ACCOMPLISHED);
+    }
 }
 
 }  // namespace missions

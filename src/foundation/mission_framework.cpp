@@ -24,29 +24,45 @@ void CampaignMission::startIntroCutscene() {
 
 // Victory
 
+bool CampaignMission::decideVictory() {
+    if (defeatIsSetOff || playing == Ending::defeat) return false;
+    victoryIsDecided = true;
+    return true;
+}
+
 void CampaignMission::startVictoryCutscene() {
-    if (isDecided()) return;
+    if (playing != Ending::none || defeatIsSetOff) return;
     playing = Ending::victory;
     playVictory();
     utils.disablePlayerInteraction();
     victoryEndGame();
 }
 
+void CampaignMission::queueVictory() { playEnding(BY_NAME(startVictoryCutscene)); }
+
 void CampaignMission::victoryEndGame() {
     utils.hideDialogue();
+    utils.isSettlingTheEnding = true;
     closeObjectives();
+    utils.isSettlingTheEnding = false;
     announceAndEndGame(Text::T_MISSION_VICTORY);
 }
 
 // Defeat
 
 bool CampaignMission::setOffDefeat() {
-    if (playing == Ending::victory) return false;
+    if (playing == Ending::victory || victoryIsDecided) return false;
     if (!defeatIsSetOff) defeatIsSetOff = true;
     return true;
 }
 
-bool CampaignMission::isDecided() const { return playing != Ending::none || defeatIsSetOff; }
+bool CampaignMission::isDecided() const { return ending() != Utils::Ending::none; }
+
+Utils::Ending CampaignMission::ending() const {
+    if (playing == Ending::victory || victoryIsDecided) return Utils::Ending::victory;
+    if (playing == Ending::defeat || defeatIsSetOff) return Utils::Ending::defeat;
+    return Utils::Ending::none;
+}
 
 void CampaignMission::transitionToFail() {
     if (setOffDefeat()) host.runForPlayer(PLAYER_ID, BY_NAME(missionFailed));
@@ -57,11 +73,17 @@ void CampaignMission::failIfNoUnitsLeft(std::initializer_list<Units> ignored) {
 }
 
 void CampaignMission::missionFailed() {
-    if (playing != Ending::none) return;
+    if (playing != Ending::none || victoryIsDecided) return;
     playing = Ending::defeat;
+    utils.whenNothingIsPresented([this] { announceDefeat(); });
+}
+
+void CampaignMission::announceDefeat() {
     utils.disablePlayerInteraction();
     utils.hideDialogue();
+    utils.isSettlingTheEnding = true;
     closeObjectivesInDefeat();
+    utils.isSettlingTheEnding = false;
     announceAndEndGame(Text::T_MISSION_FAILED);
 }
 

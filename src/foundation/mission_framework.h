@@ -18,7 +18,9 @@ struct MissionSetup {
 
 class CampaignMission : public MapScript {
 protected:
-    CampaignMission(ScriptManager& game, const MissionSetup& mission) : MapScript(game), setup(mission) {}
+    CampaignMission(ScriptManager& game, const MissionSetup& mission) : MapScript(game), setup(mission) {
+        utils.ending = [this] { return ending(); };
+    }
 
     // What a mission fills in, in the order in which it is called
 
@@ -39,11 +41,18 @@ protected:
 
     // Endings. A game has one: whichever is set off first.
 
-    /// Plays the victory and ends the game, unless an ending has been set off; then it returns at once.
+    /// For a victory check, the moment it has decided: from now on no defeat can be set off, and nothing
+    /// but the ending's own presentations play. False if a defeat has been set off already.
+    bool decideVictory();
+    /// Plays the victory and ends the game, unless a defeat has been set off or an ending is being
+    /// played; then it returns at once.
     void startVictoryCutscene();
+    /// The same, through the queue.
+    void queueVictory();
     /// Loses the game in the human's turn: this one, or else the next.
     virtual void transitionToFail();
-    /// Loses the game now, unless an ending is being played; then it returns at once.
+    /// Loses the game now, unless an ending is being played; then it returns at once. What is being
+    /// presented is played out first, so that the failure text stays on screen for its time.
     virtual void missionFailed();
     /// Rules the victory out from this moment, for a defeat that has something to show before
     /// `transitionToFail`. Returns false if that is too late because the victory has begun.
@@ -83,13 +92,17 @@ private:
     void startGame() final;
     void startIntroCutscene();
     void victoryEndGame();
+    void announceDefeat();
     void announceAndEndGame(TextKey outcome);
+    Utils::Ending ending() const;
 
     enum class Ending { none, victory, defeat };
 
     MissionSetup setup;
     /// An ending plays through to the end of the game, so no save can fall inside one.
     Ending playing = Ending::none;
+    /// Between a victory check's decision and its cutscene; nothing is saved while the queue plays.
+    bool victoryIsDecided = false;
     /// A defeat may wait for the human's turn, and a save can fall in between.
     Handover<bool> defeatIsSetOff{*this, "defeatIsSetOff"};
 };
