@@ -2,6 +2,39 @@
 
 namespace missions::tests {
 
-MissionFacts Map_L2_1Facts() { return {}; }
+MissionFacts Map_L2_1Facts() {
+    constexpr int bridge = 0;
+    constexpr int heavyTankOne = 7;
+    constexpr int heavyTankTwo = 8;
+    constexpr int bridgeDefense = 1;
+    constexpr int ambush = 2;
+    constexpr int finalSquad = 6;
+
+    // Reaching the bridge is noticed anywhere in the box around its near end.
+    const Fact nearBridge = standsOnAnyOf(
+        {{8, 7}, {9, 7}, {10, 7}, {8, 8}, {9, 8}, {10, 8}, {8, 9}, {9, 9}, {10, 9}}, 0);
+
+    return {
+        // The final squad comes only once the bridge is whole, and must be destroyed to the last man.
+        .victory = all({squadGone(bridgeDefense), whole(bridge), squadGone(finalSquad)}),
+        // The HQ lost.
+        .defeat = lostAtLeast(1, 0, Units::L_BUILDING_HQ),
+        .objectives = {
+            {.id = 1, .accomplished = nearBridge},
+            // Seven defenders, or eleven once the ambush is out: either way every one that has come.
+            {.id = 2, .accomplished = all({squadGone(bridgeDefense), squadGone(ambush)})},
+            {.id = 3, .accomplished = whole(bridge)},
+            {.id = 7, .accomplished = squadGone(finalSquad)},
+            {.id = 4, .accomplished = lostAtLeast(2, 1, Units::X_ARTILLERY_EXTRARANGE)},
+            {.id = 5,
+             .accomplished = all({ownedBy(0, heavyTankOne), ownedBy(0, heavyTankTwo)}),
+             .failed = any({lostBy(0, heavyTankOne), lostBy(0, heavyTankTwo)}),
+             .keeps = true},
+            {.id = 6, .accomplished = cannotSay("a radar use leaves nothing on the board")},
+        },
+        .winner0 = std::nullopt,
+        .winner1 = std::nullopt,
+    };
+}
 
 }  // namespace missions::tests
