@@ -2,6 +2,44 @@
 
 namespace missions::tests {
 
-MissionFacts Map_L4_2Facts() { return {}; }
+MissionFacts Map_L4_2Facts() {
+    constexpr int tankFactory = 0;
+    constexpr int bridgeNorth = 3;
+    constexpr int bridgeSouth = 4;
+    constexpr int bridgeSouthRail = 14;
+    constexpr int airfieldSouthWest = 5;
+    constexpr int velloran = 11;
+    MissionFacts facts;
+    facts.victory = cannotSay(
+        "the drop zone was reached once, and the factory and the HQ taken once may have been taken back");
+    // Once taken the factory cannot be attacked, so it falls either before its capture or while the
+    // human holds it: both lose the mission.
+    facts.defeat = gone(tankFactory);
+    facts.objectives = {
+        // The drop zone, radius 2 around (10, 20), lies within the landing rectangle of the drop zone.
+        {.id = 1,
+         .accomplished = standsOnAnyOf(
+             {{10, 20}, {8, 18},  {9, 18},  {10, 18}, {11, 18}, {12, 18}, {13, 18}, {8, 19},  {9, 19},
+              {10, 19}, {11, 19}, {12, 19}, {13, 19}, {8, 20},  {9, 20},  {11, 20}, {12, 20}, {13, 20},
+              {8, 21},  {9, 21},  {10, 21}, {11, 21}, {12, 21}, {13, 21}, {8, 22},  {9, 22},  {10, 22},
+              {11, 22}, {12, 22}, {13, 22}, {8, 23},  {9, 23},  {10, 23}, {11, 23}, {12, 23}, {13, 23}},
+             0)},
+        {.id = 2, .accomplished = ownedBy(0, tankFactory), .failed = gone(tankFactory)},
+        // Captured by the human or destroyed, whoever held it.
+        {.id = 3, .accomplished = lostAtLeast(1, 1, Units::X_BUILDING_HQ)},
+        // The last count is a capture by the human or a repair to full health; a bridge that was lost
+        // and taken again counts again, so only the last one is sure.
+        {.id = 4,
+         .accomplished = any({ownedBy(0, bridgeNorth), ownedBy(0, bridgeSouth), ownedBy(0, bridgeSouthRail),
+                              whole(bridgeNorth), whole(bridgeSouth), whole(bridgeSouthRail)})},
+        {.id = 5,
+         .accomplished = all({ownedBy(0, tankFactory), ownedBy(0, velloran)}),
+         .failed = gone(velloran),
+         .keeps = true},
+        // Captured by the human, or destroyed while the computer held it.
+        {.id = 6, .accomplished = lostBy(1, airfieldSouthWest)},
+    };
+    return facts;
+}
 
 }  // namespace missions::tests
