@@ -1,7 +1,62 @@
 #include "facts/Facts.h"
 
-namespace missions::tests {
+#include <span>
 
-MissionFacts Map_X1_1Facts() { return {}; }
+namespace missions::tests {
+namespace {
+
+// The coastal positions are the player's guns and bunkers of these kinds; the map fixes no ids for them.
+constexpr Units positionKinds[] = {Units::X_ARTILLERY_COAST_SE, Units::X_ARTILLERY_COAST_SW,
+                                   Units::N_EMPLACEMENT_BUNKER, Units::N_EMPLACEMENT_BUNKERTOWER};
+
+// At least `count` units of these kinds have gone from the player, summed over the kinds.
+Fact lostOver(int count, std::span<const Units> kinds) {
+    if (kinds.size() == 1) return lostAtLeast(count, 0, kinds.front());
+    const auto rest = kinds.subspan(1);
+    Fact some = lostOver(count, rest);
+    for (int here = 1; here < count; ++here)
+        some = any({some, all({lostAtLeast(here, 0, kinds.front()), lostOver(count - here, rest)})});
+    return any({some, lostAtLeast(count, 0, kinds.front())});
+}
+
+// The line is broken once a fourth position has gone, whichever way: destroyed, taken or burnt out.
+Fact lineBroken() {
+    const Fact broken = lostOver(4, positionKinds);
+    std::vector<Aim> aims;
+    for (const Units kind : positionKinds) aims.push_back({.what = Aim::destroy, .owner = 0, .kind = kind});
+    return {"player 0 has lost four or more coastal positions",
+            [broken](const headless::Game& game) { return broken.holds(game); }, std::move(aims)};
+}
+
+// The headquarters is destroyed: no one holds it any more.
+Fact headquartersDestroyed() {
+    return all({noneOf(0, Units::X_BUILDING_HQ), noneOf(1, Units::X_BUILDING_HQ)});
+}
+
+}  // namespace
+
+MissionFacts Map_X1_1Facts() {
+    constexpr int holdLine = 1;
+    constexpr int destroyLCTs = 2;
+    // The last wave lands in round 8; the victory is played in the human's turn after the computer's turn of
+    // round 9.
+    constexpr int victoryRound = 10;
+    return {
+        .victory = all({roundAtLeast(victoryRound), no(headquartersDestroyed()), no(lineBroken())}),
+        .defeat = any({headquartersDestroyed(), lineBroken()}),
+        .objectives =
+            {
+                {.id = holdLine,
+                 .accomplished = all({roundAtLeast(victoryRound), no(lineBroken())}),
+                 .failed = lineBroken(),
+                 .keeps = true},
+                // Set at the victory only when at least one craft was sunk.
+                {.id = destroyLCTs,
+                 .accomplished = all({roundAtLeast(victoryRound), lostAtLeast(1, 1, Units::L_SHIP_LCT)})},
+            },
+        .winner0 = std::nullopt,
+        .winner1 = std::nullopt,
+    };
+}
 
 }  // namespace missions::tests

@@ -2,6 +2,34 @@
 
 namespace missions::tests {
 
-MissionFacts Map_X1_2Facts() { return {}; }
+MissionFacts Map_X1_2Facts() {
+    constexpr int playerBase = 7;
+    constexpr int supplyBase = 8;
+    constexpr int airfield = 9;
+    constexpr int carrier = 3;
+    constexpr int captureBase = 1;
+    constexpr int captureAirfield = 2;
+    constexpr int deploySupplyCrate = 3;
+    constexpr int destroyAC = 4;
+    return {
+        // Both buildings must have been taken, but the computer may have taken the first one back before the
+        // second falls; the player holds at least the one he took last. Aiming at both while he holds none.
+        .victory = all({alive(playerBase), alive(supplyBase), alive(airfield),
+                        any({all({ownedBy(0, supplyBase), ownedBy(0, airfield)}), ownedBy(0, supplyBase),
+                             ownedBy(0, airfield)})}),
+        // Destroying a headquarters or the airfield loses the mission, whoever holds it; taking the player's
+        // base does not.
+        .defeat = any({gone(playerBase), gone(supplyBase), gone(airfield)}),
+        .objectives =
+            {
+                {.id = captureBase, .accomplished = ownedBy(0, supplyBase)},
+                {.id = captureAirfield, .accomplished = ownedBy(0, airfield)},
+                {.id = deploySupplyCrate, .accomplished = cannotSay("a supply crate having been dropped")},
+                {.id = destroyAC, .accomplished = gone(carrier)},
+            },
+        .winner0 = std::nullopt,
+        .winner1 = std::nullopt,
+    };
+}
 
 }  // namespace missions::tests

@@ -1,7 +1,61 @@
 #include "facts/Facts.h"
 
 namespace missions::tests {
+namespace {
 
-MissionFacts Map_X2_3Facts() { return {}; }
+// A ground unit of the computer's (infantry, tanks, trucks or guns) stands on the player's river bank.
+Fact enemyOnBank() {
+    const auto onBank = [](Units kind) {
+        return standsOnAnyOf({{11, 28}, {10, 27}, {10, 26}, {10, 25}, {11, 24}, {11, 23}, {11, 22},
+                              {11, 21}, {11, 20}, {11, 19}, {12, 18}, {12, 17}, {13, 16}, {13, 15},
+                              {14, 14}, {14, 13}, {15, 13}, {16, 12}, {16, 11}, {17, 10}, {18, 10},
+                              {18, 11}, {19, 11}, {20, 11}, {21, 11}, {22, 12}},
+                             1, kind);
+    };
+    Fact some = onBank(Units::L_INFANTRY_MG);
+    for (int kind = static_cast<int>(Units::L_INFANTRY_MG) + 1; kind <= static_cast<int>(Units::L_ARTILLERY_HOWITZER);
+         ++kind)
+        some = any({some, onBank(static_cast<Units>(kind))});
+    return {"a ground unit of player 1 stands on the river bank",
+            [some](const headless::Game& game) { return some.holds(game); }};
+}
+
+}  // namespace
+
+MissionFacts Map_X2_3Facts() {
+    constexpr int bridge = 0;
+    constexpr int airfield = 1;
+    constexpr int headquarters = 2;
+    constexpr int holdBridge = 1;
+    constexpr int destroyAirfield = 2;
+    constexpr int destroyOutpost = 3;
+    constexpr int occupyBunkers = 4;
+    constexpr int denyCrossings = 5;
+    // The computer builds its outpost in the human's turn after its own turn of round 7.
+    constexpr int outpostRound = 8;
+    const auto outpostDestroyed = [] { return lostAtLeast(1, 1, Units::L_BUILDING_HQ); };
+    return {
+        .victory = all({ownedBy(0, bridge), alive(headquarters), gone(airfield), roundAtLeast(outpostRound),
+                        outpostDestroyed()}),
+        // The bridge is lost when it is taken, by anyone, or destroyed.
+        .defeat = any({lostBy(0, bridge), gone(headquarters)}),
+        .objectives =
+            {
+                {.id = holdBridge, .accomplished = ownedBy(0, bridge), .keeps = true},
+                {.id = destroyAirfield, .accomplished = gone(airfield)},
+                {.id = destroyOutpost, .accomplished = outpostDestroyed()},
+                {.id = occupyBunkers,
+                 .accomplished = cannotSay("which units sit in the bunkers"),
+                 // Any bunker or bunker tower destroyed; all of them are the player's.
+                 .failed = any({lostAtLeast(1, 0, Units::N_EMPLACEMENT_BUNKER),
+                                lostAtLeast(1, 0, Units::N_EMPLACEMENT_BUNKERTOWER)})},
+                {.id = denyCrossings,
+                 .accomplished = no(enemyOnBank()),
+                 .failed = cannotSay("an enemy unit having reached the bank, which may be gone since")},
+            },
+        .winner0 = std::nullopt,
+        .winner1 = std::nullopt,
+    };
+}
 
 }  // namespace missions::tests
