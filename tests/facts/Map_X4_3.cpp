@@ -2,6 +2,42 @@
 
 namespace missions::tests {
 
-MissionFacts Map_X4_3Facts() { return {}; }
+MissionFacts Map_X4_3Facts() {
+    constexpr int railwayGun = 0;
+    constexpr int leaderTruck = 7;
+    constexpr int bridgeCentre = 2;
+    constexpr int bridgeSouth = 3;
+    constexpr int bridgeNorth = 4;
+    // Spawned when an attack leaves the gun at 30 % of its health or less; the gun is then replaced by an
+    // ownerless one under a new id.
+    constexpr int gunCrew = 63;
+
+    const Fact leaderDestroyed = gone(leaderTruck);
+    // Either the gun is destroyed before its crew leaves it, or afterwards the ownerless gun or the whole
+    // crew is; in every case the placed gun is off the board.
+    const Fact gunDone = all({gone(railwayGun),
+                              any({noneOf(nobody, Units::X_ARTILLERY_GUSTAF), squadGone(gunCrew)})});
+    // Taken by the human or destroyed while the enemy holds it.
+    const Fact hqFallen = any({atLeast(1, 0, Units::L_BUILDING_HQ), lostAtLeast(1, 1, Units::L_BUILDING_HQ)});
+    const Fact airfieldFallen =
+        any({atLeast(1, 0, Units::L_BUILDING_AIRFIELD), lostAtLeast(1, 1, Units::L_BUILDING_AIRFIELD)});
+    // The human's repairs to full health count, his own demolitions count against them.
+    const Fact bridgesRepaired = all({whole(bridgeCentre), whole(bridgeSouth), whole(bridgeNorth)});
+    return {
+        .victory = all({leaderDestroyed, gunDone,
+                        cannotSay("the Allied HQ was taken or destroyed once; it may have been retaken since")}),
+        // Lost when the human's HQ is destroyed while his; one taken by the enemy and destroyed then is not.
+        .defeat = std::nullopt,
+        .objectives = {
+            {.id = 1, .accomplished = leaderDestroyed},
+            {.id = 2, .accomplished = gunDone},
+            {.id = 3, .accomplished = hqFallen},
+            {.id = 4, .accomplished = airfieldFallen},
+            {.id = 6, .accomplished = bridgesRepaired},
+        },
+        .winner0 = std::nullopt,
+        .winner1 = std::nullopt,
+    };
+}
 
 }  // namespace missions::tests
