@@ -1,7 +1,56 @@
 #include "facts/Facts.h"
 
-namespace missions::tests {
+#include <algorithm>
+#include <vector>
 
-MissionFacts Map_L2_3Facts() { return {}; }
+namespace missions::tests {
+namespace {
+
+/// The player has no living unit of any kind but the given ones.
+Fact nothingLeftBut(PlayerId player, std::vector<Units> spared, std::string what) {
+    std::vector<Fact> none;
+    for (int code = 0; code <= static_cast<int>(Units::L_TRUCK_MINOR_LEADER); ++code) {
+        const Units kind{code};
+        if (std::ranges::find(spared, kind) == spared.end()) none.push_back(noneOf(player, kind));
+    }
+    return {"player " + std::to_string(player) + " has nothing left but " + what, [none](const headless::Game& game) {
+                for (const Fact& fact : none)
+                    if (!fact.holds(game)) return false;
+                return true;
+            }};
+}
+
+}  // namespace
+
+MissionFacts Map_L2_3Facts() {
+    constexpr int outpost = 2;
+    constexpr int hq = 12;
+    constexpr int bridge = 16;
+    constexpr int artillery[] = {6, 5, 4, 3};
+
+    // The four guns are counted only when destroyed, and each squad holds one of them.
+    const Fact artilleryDestroyed = all({gone(artillery[0]), gone(artillery[1]), gone(artillery[2]), gone(artillery[3])});
+    const auto scoutRow = [](int y) {
+        return standsOnAnyOf({{3, y}, {4, y}, {5, y}, {6, y}, {7, y}, {8, y}, {9, y}}, 0);
+    };
+
+    MissionFacts facts;
+    facts.victory = all({ownedBy(0, hq), artilleryDestroyed, ownedBy(0, bridge)});
+    // Large bridges and mines are no force to fight on with.
+    facts.defeat = nothingLeftBut(0, {Units::N_BRIDGE_L, Units::N_MINE_LAND}, "large bridges and land mines");
+    facts.objectives = {
+        {.id = 1, .accomplished = ownedBy(0, bridge)},
+        {.id = 2, .accomplished = ownedBy(0, bridge), .keeps = true},
+        {.id = 3, .accomplished = ownedBy(0, hq)},
+        {.id = 6, .accomplished = artilleryDestroyed},
+        // Captured or destroyed: either way the computer no longer has it.
+        {.id = 4, .accomplished = lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY)},
+        {.id = 5, .accomplished = any({ownedBy(0, outpost), gone(outpost)})},
+        // The scout is called down onto a tile of the area over the guns.
+        {.id = 7,
+         .accomplished = any({scoutRow(28), scoutRow(29), scoutRow(30), scoutRow(31), scoutRow(32), scoutRow(33)})},
+    };
+    return facts;
+}
 
 }  // namespace missions::tests

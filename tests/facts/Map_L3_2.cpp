@@ -1,7 +1,59 @@
 #include "facts/Facts.h"
 
-namespace missions::tests {
+#include <algorithm>
+#include <vector>
 
-MissionFacts Map_L3_2Facts() { return {}; }
+namespace missions::tests {
+namespace {
+
+/// The player has no living unit of any kind but the given ones.
+Fact nothingLeftBut(PlayerId player, std::vector<Units> spared, std::string what) {
+    std::vector<Fact> none;
+    for (int code = 0; code <= static_cast<int>(Units::L_TRUCK_MINOR_LEADER); ++code) {
+        const Units kind{code};
+        if (std::ranges::find(spared, kind) == spared.end()) none.push_back(noneOf(player, kind));
+    }
+    return {"player " + std::to_string(player) + " has nothing left but " + what, [none](const headless::Game& game) {
+                for (const Fact& fact : none)
+                    if (!fact.holds(game)) return false;
+                return true;
+            }};
+}
+
+}  // namespace
+
+MissionFacts Map_L3_2Facts() {
+    constexpr int gun = 9;
+    constexpr int easternBridge = 1;
+    constexpr int westernBridge = 3;
+    constexpr int guards = 3;
+    // The two guards that the first alarm brings; a squad that never came counts as gone.
+    constexpr int extraGuards = 8;
+    constexpr Tile evacuationTile{12, 19};
+
+    const Fact bothBridgesDown = all({wrecked(westernBridge), wrecked(easternBridge)});
+    // The gun becomes capturable only once every guard is dead.
+    const Fact gunTaken = all({ownedBy(0, gun), squadGone(guards), squadGone(extraGuards)});
+
+    MissionFacts facts;
+    // The gun stands on the evacuation tile when the win is decided; the victory then drives it off the map.
+    facts.victory = all({any({ownedBy(0, gun), gone(gun)}), any({standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF), gone(gun)}),
+                         squadGone(guards), squadGone(extraGuards)});
+    // The gun destroyed, or fled over a bridge; scouts, mines and obstacles are no force to fight on with.
+    facts.defeat = any({gone(gun), nothingLeftBut(0,
+                                                  {Units::N_MINE_LAND, Units::L_PLANE_SCOUT, Units::N_EMPLACEMENT_WIRE,
+                                                   Units::N_EMPLACEMENT_METAL},
+                                                  "scouts, mines, wire and metal obstacles")});
+    facts.objectives = {
+        {.id = 1, .accomplished = bothBridgesDown},
+        {.id = 2, .accomplished = gunTaken},
+        {.id = 3, .accomplished = all({ownedBy(0, gun), standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF)})},
+        {.id = 4,
+         .accomplished = bothBridgesDown,
+         // Only an alarm raised while a bridge still stands counts against it.
+         .failed = all({no(bothBridgesDown), cannotSay("whether a patrol sighted one of the commandos")})},
+    };
+    return facts;
+}
 
 }  // namespace missions::tests
