@@ -116,9 +116,7 @@ void Referee::judgeObjective(const std::string& call) {
         if (status == "FAILED" && facts.failed && !facts.failed->holds(*watched)) {
             return breaks(fmt::format("objective {} fails, but not so: {}", objective, facts.failed->text()));
         }
-        if (status == "FAILED" && !facts.failed && !defeatIsSetOff) {
-            return breaks(fmt::format("objective {} fails in a game that is not lost", objective));
-        }
+        if (status == "FAILED" && !facts.failed && !defeatIsSetOff) failedOnlyWithTheGame.insert(objective);
     }
 }
 
@@ -192,6 +190,9 @@ void Referee::judgeEnd(const std::string& call) {
         return;
     }
     if (defeatDeadline) return breaks("the game is won, though it was lost: " + defeatReason);
+    if (!failedOnlyWithTheGame.empty()) {
+        return breaks(fmt::format("objective {} has failed in a game that is won", *failedOnlyWithTheGame.begin()));
+    }
     if (mission->victory && !victoryHeldWhenDecided && !mission->victory->holds(*watched)) {
         breaks("the game is won, but not so: " + mission->victory->text());
     }

@@ -62,6 +62,8 @@ private:
     /// The turn by whose end a defeat must have come, once the board calls for one.
     std::optional<int> defeatDeadline;
     std::string defeatReason;
+    /// Objectives that fail only with the game, and have failed before it was seen to be lost.
+    std::set<int> failedOnlyWithTheGame;
 
     // What is on screen
     std::optional<Serial> cutsceneOwner;
