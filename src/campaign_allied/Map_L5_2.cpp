@@ -328,7 +328,7 @@ private:
 
     void onEnemyDestroyed(Unit unit) {
         if (unit.getSquadId() < enemySquadIds::wave1W) return;
-        defence.countKill();
+        defence.countLoss(unit);
         ++enemiesDestroyed;
     }
 

@@ -221,6 +221,9 @@ private:
         openMission(missionIds::defeatAttackers);
         utils.setMissionProgress(missionIds::bridgeDown, 0, -1);
         utils.setMissionProgress(missionIds::defeatAttackers, attackersAtStart, 55);
+        for (const SquadId squad : {enemySquadIds::wave1N, enemySquadIds::wave1S}) {
+            for (const Unit attacker : host.getSquadUnits(squad)) defence.enlist(attacker.getId());
+        }
     }
 
     void startSecondaryIntroCutscene() {
@@ -274,7 +277,7 @@ private:
     void onEnemyDestroyed(Unit unit) {
         const SquadId squad = unit.getSquadId();
         if (isFlankWave(squad) || squad == enemySquadIds::waveC) {
-            defence.countKill();
+            defence.countLoss(unit);
         } else if (squad == enemySquadIds::repairDef && unit.getTemplateId() != Units::L_INFANTRY_MORTAR) {
             utils.decrementMissionProgress(missionIds::bridgeDown);
         }

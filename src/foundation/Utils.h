@@ -143,6 +143,8 @@ public:
     void moveTransporterAndUnloadIt(UnitId transporter, UnitId cargo, Tile moveTo, Tile unloadAt);
     void removeSquad(std::span<const UnitId> units);
     void camouflageSquad(std::span<const UnitId> units);
+    /// What was aboard the unit, at any depth, when it was lost: the game reports a lost carrier alone.
+    static std::vector<Unit> lostAboard(Unit carrier);
     /// The victim dies on screen. Nothing happens unless both units are there.
     void killUnit(UnitId attacker, UnitId victim);
     void setIsAttackable(UnitId id, bool attackable);

@@ -33,6 +33,20 @@ void Utils::camouflageSquad(std::span<const UnitId> units) {
     for (const UnitId id : units) host.camouflageUnit(id);
 }
 
+std::vector<Unit> Utils::lostAboard(Unit carrier) {
+    // More than a carrier of the game holds.
+    constexpr int mostSlots = 16;
+    std::vector<Unit> aboard;
+    for (int slot = 0; slot < mostSlots; ++slot) {
+        if (const auto cargo = carrier.getLoadedUnitAt(slot)) {
+            aboard.push_back(*cargo);
+            const auto deeper = lostAboard(*cargo);
+            aboard.insert(aboard.end(), deeper.begin(), deeper.end());
+        }
+    }
+    return aboard;
+}
+
 void Utils::killUnit(UnitId attacker, UnitId victim) {
     const auto target = host.getUnitById(victim);
     if (!target || !host.getUnitById(attacker)) return;

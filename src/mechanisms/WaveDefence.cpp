@@ -20,9 +20,20 @@ std::vector<Unit> WaveDefence::spawnWave(SquadId squad, const WaveChoice& choice
     std::vector<Unit> spawned;
     for (const ShortSpawnRow& row : drawFrom(choice).units()) {
         spawned.push_back(host.spawnUnit(AI_ID, row.kind, row.tile, squad));
+        attackers.add(spawned.back().getId());
     }
     utils.updateMissionProgress(setup.defeatAttackers, static_cast<int>(spawned.size()));
     return spawned;
+}
+
+void WaveDefence::countLoss(Unit lost) {
+    std::vector<Unit> gone = utils.lostAboard(lost);
+    gone.insert(gone.begin(), lost);
+    for (const Unit unit : gone) {
+        if (!attackers.contains(unit.getId())) continue;
+        attackers.remove(unit.getId());
+        countKill();
+    }
 }
 
 void WaveDefence::countKill() {

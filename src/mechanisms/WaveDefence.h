@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/MapScript.h"
+#include "foundation/StoredLists.h"
 
 namespace missions {
 
@@ -56,7 +57,11 @@ public:
 
     /// Spawns one of the waves at random and counts its units in. Returns them in the order of their rows.
     std::vector<Unit> spawnWave(SquadId squad, const WaveChoice& choice);
-    void countKill();
+    /// An attacker that the map has put on the board and counted in itself.
+    void enlist(UnitId attacker) { attackers.add(attacker); }
+    /// For the computer's losses, destroyed or captured: counts the unit down if it is an attacker, and
+    /// every attacker that was aboard it.
+    void countLoss(Unit lost);
     /// After the last scheduled wave. Until the player has been told so, kills are counted in silence and
     /// an empty field is no victory.
     void endSchedule();
@@ -64,6 +69,7 @@ public:
     int attackersLeft() const;
 
 private:
+    void countKill();
     void prepareAlmostDoneCutscene();
     void startAlmostDoneCutscene();
     void prepareAttackerMissionProgress();
@@ -72,6 +78,8 @@ private:
     WaveDefenceSetup setup;
     std::function<void()> startVictoryCutscene;
     Stored<bool> showProgress{*this, "showProgress", false};
+    /// The attackers that are still to fall, so that each is counted once, whichever way it goes.
+    StoredSet<UnitId> attackers{*this, "attackers"};
 };
 
 }  // namespace missions
