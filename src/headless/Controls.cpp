@@ -35,6 +35,23 @@ Controls::Obstacle Controls::obstacleToPressing(ButtonId button) const {
     return obstacleToInput();
 }
 
+Controls::Obstacle Controls::obstacleToMovingTheCursor() const {
+    if (isPadConnected && !isCursorOn) return "the pad's cursor is switched off";
+    return obstacleToInput();
+}
+
+Controls::Obstacle Controls::obstacleToReaching(Tile tile) const {
+    if (isPadConnected && cursorTile != tile) return "the pad's cursor is not on the tile";
+    return {};
+}
+
+Controls::Obstacle Controls::obstacleToPressingThePad(ControllerButton button) const {
+    if (padGraphic && padGraphic->first == button) {
+        if (const auto far = obstacleToReaching(padGraphic->second)) return far;
+    }
+    return obstacleToInput();
+}
+
 Controls::Obstacle Controls::obstacleToEndingTheTurn() const {
     if (!isEndTurnEnabled) return "the end-turn button is disabled";
     return obstacleToInput();

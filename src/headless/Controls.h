@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <string_view>
 
 #include "host/Types.h"
@@ -19,6 +20,10 @@ public:
     Obstacle obstacleToPicking(Tile tile) const;
     Obstacle obstacleToPressing(ButtonId button) const;
     Obstacle obstacleToEndingTheTurn() const;
+    /// With a pad, the player moves its cursor only while it is on, and acts only where it stands.
+    Obstacle obstacleToMovingTheCursor() const;
+    Obstacle obstacleToReaching(Tile tile) const;
+    Obstacle obstacleToPressingThePad(ControllerButton button) const;
 
     void allowOnly(Tile tile);
     void allowAlso(Tile tile);
@@ -34,6 +39,11 @@ public:
     bool isMenuOpen = false;
     bool isMenuBlocked = false;
     bool isPadConnected = false;
+    bool isCursorOn = true;
+    /// Where the pad's cursor stands, once it has been put anywhere.
+    std::optional<Tile> cursorTile;
+    /// The pad button that a graphic shows on a tile, if any.
+    std::optional<std::pair<ControllerButton, Tile>> padGraphic;
 
 private:
     /// Without a list, every tile can be picked.

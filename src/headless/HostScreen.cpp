@@ -100,15 +100,25 @@ void Host::hideFinger() { game.trace.record(__func__); }
 
 bool Host::isControllerConnected() const { return game.controls.isPadConnected; }
 
-void Host::setControllerCursorEnabled(bool enabled) { game.trace.record(__func__, enabled); }
+void Host::setControllerCursorEnabled(bool enabled) {
+    game.trace.record(__func__, enabled);
+    game.controls.isCursorOn = enabled;
+}
 
-void Host::setControllerCursorPosition(Tile tile) { game.trace.record(__func__, tile); }
+void Host::setControllerCursorPosition(Tile tile) {
+    game.trace.record(__func__, tile);
+    game.controls.cursorTile = tile;
+}
 
 void Host::showControllerButtonAtTile(ControllerButton button, Tile tile, double scale) {
     game.trace.record(__func__, button, tile, scale);
+    game.controls.padGraphic = {button, tile};
 }
 
-void Host::hideControllerButton() { game.trace.record(__func__); }
+void Host::hideControllerButton() {
+    game.trace.record(__func__);
+    game.controls.padGraphic.reset();
+}
 
 // Buttons
 

@@ -47,13 +47,26 @@ void unload(Game& game, Piece& transporter, Tile tile, Piece* unit) {
 }
 
 void select(Session& session, Piece& unit) {
+    session.requirePlayerCan(session.game().controls.obstacleToReaching(unit.tile));
     session.requirePlayerCan(session.game().controls.obstacleToPicking(unit.tile));
     session.game().events.select(unit);
 }
 
 void selectTile(Session& session, Tile tile) {
+    session.requirePlayerCan(session.game().controls.obstacleToReaching(tile));
     session.requirePlayerCan(session.game().controls.obstacleToPicking(tile));
     session.game().events.selectTile(tile);
+}
+
+void moveCursor(Session& session, Tile tile) {
+    session.requirePlayerCan(session.game().controls.obstacleToMovingTheCursor());
+    session.game().controls.cursorTile = tile;
+    session.game().events.moveCursor(tile);
+}
+
+void pressPad(Session& session, ControllerButton button) {
+    session.requirePlayerCan(session.game().controls.obstacleToPressingThePad(button));
+    session.game().events.releasePadButton(button);
 }
 
 void press(Session& session, ButtonId button, Piece* unit) {
@@ -134,8 +147,8 @@ std::vector<Verb> eventVerbs() {
         {happens, "deselect-tile", "X Y", "the tile is no longer picked", event<&Events::deselectTile>},
         {happens, "press", "BUTTON [U]", "the player presses a button, an ability or MENU", press},
         {happens, "release", "BUTTON [U]", "the button's mode is left", event<&Events::release>},
-        {happens, "cursor", "X Y", "the pad's cursor reaches the tile", event<&Events::moveCursor>},
-        {happens, "pad", "BUTTON", "a button of the pad is released", event<&Events::releasePadButton>},
+        {happens, "cursor", "X Y", "the pad's cursor reaches the tile", moveCursor},
+        {happens, "pad", "BUTTON", "a button of the pad is released", pressPad},
 
         {happens, "finish-orders", "SQUAD", "the squad has worked off its orders",
          [](Game& game, SquadId squad) { game.orders.clear(squad); }},
