@@ -46,8 +46,8 @@ public:
         canBeWon = facts != nullptr && facts->victory.has_value();
     }
 
-    /// Whether the game kept the rules.
-    bool play(int seed, int events) {
+    /// Whether the game kept the rules. A survey only names the rule that a game broke.
+    bool play(int seed, int events, bool survey = false) {
         headless::Dice dice;
         dice.seed(static_cast<std::uint64_t>(seed));
         Referee referee(map);
@@ -80,7 +80,9 @@ public:
             if (broken && *broken != cannotBeWon) lines.insert(lines.end(), tried.begin(), tried.end());
         }
 
-        if (broken) {
+        if (broken && survey) {
+            ++rulesBroken[*broken];
+        } else if (broken) {
             fmt::print(stderr, "# {}, seed {}: {}\n{}\n", map, seed, *broken,
                        fmt::join(shortened(lines, *broken, seed), "\n"));
         }
@@ -91,6 +93,7 @@ public:
         std::string counts;
         for (const auto& [outcome, games] : outcomes) counts += fmt::format(", {} {}", games, outcome);
         fmt::print("{}: {} events{}, {} won by the winning player\n", map, eventsPlayed, counts, wonByWinner);
+        for (const auto& [rule, games] : rulesBroken) fmt::print("  {} games: {}\n", games, rule);
     }
 
 private:
@@ -158,6 +161,7 @@ private:
     long eventsPlayed = 0;
     int wonByWinner = 0;
     std::map<std::string, int> outcomes;
+    std::map<std::string, int> rulesBroken;
 };
 
 /// Plays the commands of each scenario, without its expectations, under the referee.
@@ -188,6 +192,7 @@ int runCommandLine(int argc, char** argv) {
     int events = 200;
     int firstSeed = 1;
     bool overlap = false;
+    bool survey = false;
     std::vector<std::string> maps;
     std::vector<std::string> judged;
     app.option_defaults()->always_capture_default();
@@ -196,6 +201,7 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--seed", firstSeed, "The first game's seed");
     app.add_flag("--overlap", overlap,
                  "Play each scenario again with every event fired while the one before it is still shown");
+    app.add_flag("--survey", survey, "Play every game, and only count the rules that they broke");
     app.add_option("--judge", judged, "Only play these scenarios under the referee, without their expectations");
     app.add_option("MAP", maps, "The maps; all of them if none is given");
     CLI11_PARSE(app, argc, argv);
@@ -215,8 +221,11 @@ int runCommandLine(int argc, char** argv) {
         }
         RandomGames run(map);
         int played = 0;
-        while (played < games && run.play(firstSeed + played, events)) ++played;
-        if (played < games) ++failures;
+        int kept = 0;
+        for (; played < games && (survey || kept == played); ++played) {
+            if (run.play(firstSeed + played, events, survey)) ++kept;
+        }
+        if (kept < played) ++failures;
         run.printSummary();
     }
     return failures == 0 ? 0 : 1;
