@@ -33,6 +33,8 @@ TEST(CutsceneQueue, WhatIsQueuedDuringAPresentationFollowsIt) {
     const Played played =
         play<Queueing>("start\ncursor 1 0 &\nadvance 1\nexpect input blocked\ncursor 2 0\nexpect input free");
     EXPECT_THAT(played.timedConsole(), ElementsAre("0.75 first", "4.50 second"));
+    // The later caller leaves input to the run under way, which keeps it blocked to its last presentation.
+    play<Queueing>("start\ncursor 1 0 &\nadvance 1\ncursor 2 0 &\nadvance 1\nexpect input blocked");
 }
 
 TEST(CutsceneQueue, ABurstOfOneRequestPlaysOnceAndTheQueueCanBeEmptiedMeanwhile) {
@@ -140,6 +142,61 @@ TEST(CampaignEndings, WhicheverIsSetOffFirstPlaysAndOnlyOnce) {
         EXPECT_EQ(play<Mission>(board + events + "\nexpect input blocked").callsOf("displaySubtitle"), texts)
             << events;
     }
+}
+
+constexpr MissionRow twoObjectives[] = {{keepBridge, primary, Text::T_MISSION_CAP_BASE, 100},
+                                        {{2}, secondary, Text::T_MISSION_CAP_BASE, 50}};
+
+/// `cursor 1 1` queues a counter that accomplishes objective 2, `cursor 2 2` sets a defeat off, `cursor 3 3`
+/// plays a cutscene of the map's own, and `cursor 4 4` decides the victory and queues it.
+struct Ending : CampaignMission {
+    explicit Ending(ScriptManager& game) : CampaignMission(game, {twoObjectives}) {}
+
+    void setTriggers() override {
+        host.addOnControllerSelectedTileTrigger({1, 1}, BY_NAME(count));
+        host.addOnControllerSelectedTileTrigger({2, 2}, BY_NAME(transitionToFail));
+        host.addOnControllerSelectedTileTrigger({3, 3}, BY_NAME(cutscene));
+        host.addOnControllerSelectedTileTrigger({4, 4}, BY_NAME(win));
+    }
+    void setUpBoard() override {}
+    void playIntro() override {}
+    void startTheMission() override { openMission({2}); }
+    void playVictory() override { say(Text::T_SUBTITLE_PRAISE_1, 3); }
+
+    void count() { host.runForPlayer(PLAYER_ID, BY_NAME(prepareCount)); }
+    void prepareCount() { play(BY_NAME(showCount)); }
+    void showCount() {
+        utils.showMissionProgress(1, Text::T_MISSION_CAP_BASE);
+        accomplishMission({2});
+    }
+    void cutscene() {
+        utils.startCutscene();
+        say(Text::T_SUBTITLE_PRAISE_2, 3);
+        utils.endCutscene();
+    }
+    void win() {
+        if (decideVictory()) host.runForPlayer(PLAYER_ID, BY_NAME(queueVictory));
+    }
+};
+
+double timeOf(const std::string& line) { return std::stod(line.substr(0, line.find(' '))); }
+
+TEST(CampaignEndings, AnEndingIsFinal) {
+    // A counter asked for after the defeat is never shown, and changes nothing.
+    Played played = play<Ending>("start\nend-turn\ncursor 2 2\ncursor 1 1\nend-turn\nexpect objective 2 IN_PROGRESS");
+    EXPECT_THAT(played.callsOf("displaySubtitle"), ElementsAre("T_MISSION_FAILED"));
+
+    // A defeat in the middle of a cutscene waits for its end, and its text then stays for four seconds.
+    played = play<Ending>("start\ncursor 3 3 &\nadvance 1.5\ncursor 2 2\nexpect game defeat");
+    EXPECT_THAT(played.callsOf("displaySubtitle"), ElementsAre("T_SUBTITLE_PRAISE_2", "T_MISSION_FAILED"));
+    const Lines subtitles = played.callsOf("displaySubtitle", true);
+    const Lines dismissed = played.callsOf("dismissSubtitle", true);
+    ASSERT_EQ(subtitles.size(), 2);
+    EXPECT_GE(timeOf(subtitles.back()), timeOf(played.callsOf("stopCutscene", true).front()));
+    EXPECT_EQ(timeOf(dismissed.back()) - timeOf(subtitles.back()), 4);
+
+    // A victory that has been decided rules out the defeat that comes before its cutscene.
+    play<Ending>("start\nend-turn\ncursor 4 4\ncursor 2 2\nend-turn\nexpect game victory");
 }
 
 TEST(CampaignFrame, IdleSquadsGetTheirOwnOrders) {
