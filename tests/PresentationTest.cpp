@@ -179,7 +179,16 @@ struct Ending : CampaignMission {
     }
 };
 
-double timeOf(const std::string& line) { return std::stod(line.substr(0, line.find(' '))); }
+/// When the trace has that call, which may have no arguments.
+std::vector<double> timesOf(const Played& played, const std::string& call) {
+    std::vector<double> times;
+    std::istringstream lines(played.trace);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t afterTime = line.find(' ') + 1;
+        if (line.substr(afterTime) == call) times.push_back(std::stod(line.substr(0, afterTime)));
+    }
+    return times;
+}
 
 TEST(CampaignEndings, AnEndingIsFinal) {
     // A counter asked for after the defeat is never shown, and changes nothing.
@@ -189,11 +198,13 @@ TEST(CampaignEndings, AnEndingIsFinal) {
     // A defeat in the middle of a cutscene waits for its end, and its text then stays for four seconds.
     played = play<Ending>("start\ncursor 3 3 &\nadvance 1.5\ncursor 2 2\nexpect game defeat");
     EXPECT_THAT(played.callsOf("displaySubtitle"), ElementsAre("T_SUBTITLE_PRAISE_2", "T_MISSION_FAILED"));
-    const Lines subtitles = played.callsOf("displaySubtitle", true);
-    const Lines dismissed = played.callsOf("dismissSubtitle", true);
-    ASSERT_EQ(subtitles.size(), 2);
-    EXPECT_GE(timeOf(subtitles.back()), timeOf(played.callsOf("stopCutscene", true).front()));
-    EXPECT_EQ(timeOf(dismissed.back()) - timeOf(subtitles.back()), 4);
+    const auto failed = timesOf(played, "displaySubtitle T_MISSION_FAILED");
+    const auto ended = timesOf(played, "stopCutscene");
+    const auto dismissed = timesOf(played, "dismissSubtitle");
+    ASSERT_EQ(failed.size(), 1);
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_GE(failed.front(), ended.front());
+    EXPECT_EQ(dismissed.back() - failed.front(), 4);
 
     // A victory that has been decided rules out the defeat that comes before its cutscene.
     play<Ending>("start\nend-turn\ncursor 4 4\ncursor 2 2\nend-turn\nexpect game victory");
