@@ -87,7 +87,8 @@ public:
 
     /// Plays what is in `queueTable`, oldest first, unless an earlier call is doing so. A presentation that
     /// has been played in this run is dropped, so a burst of events shows its counter once. Once an ending
-    /// has begun, only the ending's own presentations play.
+    /// has begun, only the ending's own presentations play. While a map plays a cutscene of its own, the
+    /// queue waits for its end.
     void cutsceneQueue();
 
     struct QueueEntry {
@@ -166,7 +167,8 @@ public:
     void attackedWarning(const Attack& attack, Warning warn, Units neededTemplate = noTemplate);
     /// In the human's turn, shows the unit that was attacked last.
     void protectBuildingOrUnit(Unit attacked);
-    /// Tells the human at once that this building is to be taken, not destroyed.
+    /// Tells the human at once that this building is to be taken, not destroyed, unless something else is
+    /// being shown.
     void stopAttackingBuilding(Unit attacked);
 
     // Tutorial guidance (UtilsGuidance.cpp)
@@ -238,7 +240,9 @@ private:
     std::vector<std::string_view> showedScenes;
     bool cutsceneActive = false;
     int cutscenesUnderWay = 0;
-    std::function<void()> whenFree;
+    std::vector<std::function<void()>> whenFree;
+    bool isQueueWaiting = false;
+    bool isPointingOut = false;
 
     bool alreadyTriggered = false;
     UnitId defenderId;

@@ -31,11 +31,12 @@ void Utils::endCutscene() {
 
 void Utils::whenNothingIsPresented(std::function<void()> then) {
     if (!isPresenting()) return then();
-    whenFree = std::move(then);
+    whenFree.push_back(std::move(then));
 }
 
 void Utils::presentationHasEnded() {
-    if (!isPresenting() && whenFree) std::exchange(whenFree, nullptr)();
+    if (isPresenting()) return;
+    for (const auto& then : std::exchange(whenFree, {})) then();
 }
 
 void Utils::displaySubtitleWithDuration(TextKey text, double seconds) {
@@ -68,6 +69,15 @@ void Utils::showMarker(Tile tile, MarkerSize size, std::optional<MarkerFlags> pl
 }
 
 void Utils::cutsceneQueue() {
+    if (cutscenesUnderWay > 0 && !cutsceneActive) {
+        if (!std::exchange(isQueueWaiting, true)) {
+            whenNothingIsPresented([this] {
+                isQueueWaiting = false;
+                cutsceneQueue();
+            });
+        }
+        return;
+    }
     while (true) {
         // Counters that are still on screen get time to finish.
         disablePlayerInteraction();

@@ -57,9 +57,12 @@ void Utils::protectIt() {
 }
 
 void Utils::stopAttackingBuilding(Unit attacked) {
+    if (isPointingOut || isPresenting()) return;
     const auto standing = host.getUnitAt(attacked.getTile());
     if (!standing || standing->getIsHidden()) return;
+    isPointingOut = true;
     pointOut(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER, attacked.getTile(), MarkerSize::plain);
+    isPointingOut = false;
 }
 
 void Utils::pointOut(TextKey text, Tile tile, MarkerSize size) {

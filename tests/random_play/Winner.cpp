@@ -19,28 +19,55 @@ bool isFree(const Piece& unit) { return unit.carrier == nullptr && !unit.isBeing
 
 }  // namespace
 
-std::optional<std::string> Winner::playToWin(int mostLines, std::vector<std::string>& played) {
+std::optional<std::string> Winner::playToWin(int mostLines, std::vector<std::string>& played, bool pushesOn) {
     const headless::Game& game = referee.game();
-    const Fact& victory = *referee.facts()->victory;
     for (int i = 0; i < mostLines && !game.isOver(); ++i) {
-        std::string line = "end-turn";
+        std::optional<std::string> line;
         if (!game.isAtRest()) {
             line = "advance";
         } else if (game.turns.player() == human) {
-            auto aims = victory.aimsIn(game);
+            auto goals = aims();
             // Another try goes for the aims in another order.
-            for (std::size_t j = aims.size(); j > 1; --j) {
-                std::swap(aims[j - 1], aims[static_cast<std::size_t>(dice.roll(0, static_cast<int>(j) - 1))]);
+            for (std::size_t j = goals.size(); j > 1; --j) {
+                std::swap(goals[j - 1], goals[static_cast<std::size_t>(dice.roll(0, static_cast<int>(j) - 1))]);
             }
-            for (const Aim& aim : aims) {
-                if (auto chosen = lineFor(aim)) {
-                    line = std::move(*chosen);
-                    break;
-                }
+            for (const Aim& aim : goals) {
+                if ((line = lineFor(aim))) break;
             }
+            if (!line && pushesOn) line = pushOn();
         }
-        played.push_back(line);
-        if (auto broken = referee.play(line)) return broken;
+        played.push_back(line.value_or("end-turn"));
+        if (auto broken = referee.play(played.back())) return broken;
+    }
+    return std::nullopt;
+}
+
+/// What the victory names, and what the objectives under way stand for.
+std::vector<Aim> Winner::aims() const {
+    const headless::Game& game = referee.game();
+    const MissionFacts& facts = *referee.facts();
+    std::vector<Aim> goals = facts.victory->aimsIn(game);
+    for (const ObjectiveFacts& objective : facts.objectives) {
+        if (objective.keeps || game.objectives.read(MissionId{objective.id}).status != MissionStatus::IN_PROGRESS) {
+            continue;
+        }
+        const auto more = objective.accomplished.aimsIn(game);
+        goals.insert(goals.end(), more.begin(), more.end());
+    }
+    return goals;
+}
+
+std::optional<std::string> Winner::pushOn() const {
+    for (const auto& [id, unit] : referee.game().board.units()) {
+        if (unit->owner == human && isFree(*unit) && unit->firstCargo() != nullptr && !headless::isBuilding(unit->kind)) {
+            return fmt::format("unload {} {} {}", id.value, unit->tile.x, unit->tile.y);
+        }
+    }
+    for (const auto& [id, unit] : referee.game().board.units()) {
+        if (unit->owner == 1 && isFree(*unit) && !headless::isBuilding(unit->kind) && !isMine(*unit) &&
+            !headless::isBridge(unit->kind) && unit->isAttackable) {
+            if (auto line = attack(*unit)) return line;
+        }
     }
     return std::nullopt;
 }

@@ -44,6 +44,15 @@ public:
         for (const auto& file : scenariosOf(map)) scenarios.push_back(commandsOf(file));
         const MissionFacts* facts = factsOf(map);
         canBeWon = facts != nullptr && facts->victory.has_value();
+        // A tutorial is won only as it leads the player, and only where the winning player wins from the
+        // start does a state from which he cannot tell anything.
+        if (canBeWon) {
+            Referee referee(map);
+            for (const std::string& line : board) referee.play(line);
+            Lines tried;
+            canBeWon = referee.game().dispatcher.module().canBeSaved() && !winnable(board, 0, tried);
+            wonByWinner = 0;
+        }
     }
 
     /// Whether the game kept the rules. A survey only names the rule that a game broke.
@@ -89,10 +98,25 @@ public:
         return !broken;
     }
 
+    /// Whether the winning player wins from the board as it starts.
+    bool winsFromTheStart() {
+        const MissionFacts* facts = factsOf(map);
+        if (facts == nullptr || !facts->victory) return true;
+        Lines tried;
+        const auto broken = winnable(board, 1, tried);
+        fmt::print("{}: {}\n", map, broken.value_or("won from the start"));
+        if (broken) fmt::print(stderr, "{}\n", fmt::join(tried, "\n"));
+        return !broken;
+    }
+
     void printSummary() const {
         std::string counts;
         for (const auto& [outcome, games] : outcomes) counts += fmt::format(", {} {}", games, outcome);
-        fmt::print("{}: {} events{}, {} won by the winning player\n", map, eventsPlayed, counts, wonByWinner);
+        if (canBeWon) {
+            fmt::print("{}: {} events{}, {} won by the winning player\n", map, eventsPlayed, counts, wonByWinner);
+        } else {
+            fmt::print("{}: {} events{}; the winning player cannot win it from the start\n", map, eventsPlayed, counts);
+        }
         for (const auto& [rule, games] : rulesBroken) fmt::print("  {} games: {}\n", games, rule);
     }
 
@@ -119,7 +143,7 @@ private:
             }
             tried.clear();
             Winner winner(referee, dice);
-            if (auto broken = winner.playToWin(linesToWin, tried)) return broken;
+            if (auto broken = winner.playToWin(linesToWin, tried, attempt > 0)) return broken;
             if (referee.game().outcome == "victory") {
                 ++wonByWinner;
                 return std::nullopt;
@@ -193,6 +217,7 @@ int runCommandLine(int argc, char** argv) {
     int firstSeed = 1;
     bool overlap = false;
     bool survey = false;
+    bool fromTheStart = false;
     std::vector<std::string> maps;
     std::vector<std::string> judged;
     app.option_defaults()->always_capture_default();
@@ -201,6 +226,7 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--seed", firstSeed, "The first game's seed");
     app.add_flag("--overlap", overlap,
                  "Play each scenario again with every event fired while the one before it is still shown");
+    app.add_flag("--from-the-start", fromTheStart, "Only let the winning player try from the board as it starts");
     app.add_flag("--survey", survey, "Play every game, and only count the rules that they broke");
     app.add_option("--judge", judged, "Only play these scenarios under the referee, without their expectations");
     app.add_option("MAP", maps, "The maps; all of them if none is given");
@@ -220,6 +246,10 @@ int runCommandLine(int argc, char** argv) {
             continue;
         }
         RandomGames run(map);
+        if (fromTheStart) {
+            if (!run.winsFromTheStart()) ++failures;
+            continue;
+        }
         int played = 0;
         int kept = 0;
         for (; played < games && (survey || kept == played); ++played) {
