@@ -235,6 +235,8 @@ private:
     };
 
     void dropWhatTheEndingRulesOut();
+    /// Whether a cutscene that a map plays itself is under way, after whose end the queue goes on.
+    bool isWaitingForACutscene();
     void presentationHasEnded();
 
     std::vector<std::string_view> showedScenes;

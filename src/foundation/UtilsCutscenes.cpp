@@ -69,21 +69,13 @@ void Utils::showMarker(Tile tile, MarkerSize size, std::optional<MarkerFlags> pl
 }
 
 void Utils::cutsceneQueue() {
-    if (cutscenesUnderWay > 0 && !cutsceneActive) {
-        if (!std::exchange(isQueueWaiting, true)) {
-            whenNothingIsPresented([this] {
-                isQueueWaiting = false;
-                cutsceneQueue();
-            });
-        }
-        return;
-    }
-    while (true) {
+    while (!isWaitingForACutscene()) {
         // Counters that are still on screen get time to finish.
         disablePlayerInteraction();
         host.wait(0.75);
         // A run under way keeps input until its last presentation, and plays what has been added meanwhile.
         if (cutsceneActive) break;
+        if (isWaitingForACutscene()) return;
         enablePlayerInteraction();
 
         dropWhatTheEndingRulesOut();
@@ -92,6 +84,18 @@ void Utils::cutsceneQueue() {
         transitionToCutsceneQueue();
     }
     showedScenes.clear();
+}
+
+bool Utils::isWaitingForACutscene() {
+    if (cutscenesUnderWay == 0 || cutsceneActive) return false;
+    // The queue plays on when the map's own cutscene has ended.
+    if (!std::exchange(isQueueWaiting, true)) {
+        whenNothingIsPresented([this] {
+            isQueueWaiting = false;
+            cutsceneQueue();
+        });
+    }
+    return true;
 }
 
 void Utils::dropWhatTheEndingRulesOut() {
