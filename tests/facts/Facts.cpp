@@ -122,6 +122,7 @@ Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds,
     const std::vector<Units> counted(kinds);
     const std::vector<int> spared(except);
     std::vector<std::string> names;
+    names.reserve(counted.size());
     for (const Units kind : counted) names.push_back(nameOf(kind));
     return {fmt::format("{} has lost {} or more of {}", ownerName(player), count, fmt::join(names, ", ")),
             [=](const Game& game) {
@@ -221,13 +222,14 @@ Fact roundAtLeast(int round) {
             {{.what = Aim::wait}}};
 }
 
-Fact cannotSay(std::string why) {
+Fact cannotSay(const std::string& why) {
     return {"(the board cannot say: " + why + ")", [](const Game&) { return true; }};
 }
 
 Fact all(std::initializer_list<Fact> facts) {
     std::vector<Fact> parts(facts);
     std::vector<std::string> texts;
+    texts.reserve(parts.size());
     for (const Fact& fact : parts) texts.push_back(fact.text());
     Fact whole(fmt::format("{}", fmt::join(texts, ", and ")), [parts](const Game& game) {
         return std::ranges::all_of(parts, [&](const Fact& fact) { return fact.holds(game); });
@@ -239,6 +241,7 @@ Fact all(std::initializer_list<Fact> facts) {
 Fact any(std::initializer_list<Fact> facts) {
     std::vector<Fact> parts(facts);
     std::vector<std::string> texts;
+    texts.reserve(parts.size());
     for (const Fact& fact : parts) texts.push_back(fact.text());
     Fact either(fmt::format("{}", fmt::join(texts, ", or ")), [parts](const Game& game) {
         return std::ranges::any_of(parts, [&](const Fact& fact) { return fact.holds(game); });

@@ -102,7 +102,7 @@ Fact whole(int bridge);
 /// The round counts that far, from 0.
 Fact roundAtLeast(int round);
 /// The board cannot say it; the reason is the text. Holds always.
-Fact cannotSay(std::string why);
+Fact cannotSay(const std::string& why);
 
 Fact all(std::initializer_list<Fact> facts);
 Fact any(std::initializer_list<Fact> facts);

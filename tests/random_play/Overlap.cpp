@@ -26,8 +26,6 @@ struct Standing {
     std::string outcome;
     std::map<int, std::pair<std::string, int>> objectives;
     std::map<int, std::pair<int, PlayerId>> units;
-
-    friend bool operator==(const Standing&, const Standing&) = default;
 };
 
 Standing standingOf(const headless::Game& game) {
