@@ -98,6 +98,14 @@ public:
         return !broken;
     }
 
+    /// Nothing, if the winning player wins from where the lines leave the game, or if it cannot tell.
+    std::optional<std::string> livenessAfter(const Lines& lines) {
+        const MissionFacts* facts = factsOf(map);
+        if (facts == nullptr || !facts->victory) return std::nullopt;
+        Lines tried;
+        return winnable(lines, 0, tried);
+    }
+
     /// Whether the winning player wins from the board as it starts.
     bool winsFromTheStart() {
         const MissionFacts* facts = factsOf(map);
@@ -201,6 +209,10 @@ int judgeScenarios(const std::vector<std::string>& files) {
                 if ((broken = referee.play(line))) break;
             }
             if (!broken) broken = referee.play("advance");
+            const headless::Game& game = referee.game();
+            if (!broken && !game.isOver() && !referee.isLosing() && game.dispatcher.module().canBeSaved()) {
+                broken = RandomGames(std::string(playtest::splitAtBlanks(lines.front())[1])).livenessAfter(lines);
+            }
         } catch (const playtest::Failure& failure) {
             broken = std::string("bad scenario: ") + failure.what();
         }
