@@ -37,9 +37,9 @@ std::string tileName(Tile tile) { return fmt::format("({}, {})", tile.x, tile.y)
 }  // namespace
 
 std::vector<Aim> Fact::aimsIn(const Game& game) const {
-    if (parts.empty()) return holds(game) ? std::vector<Aim>{} : goals;
+    if (!parts) return holds(game) ? std::vector<Aim>{} : goals;
     std::vector<Aim> aims;
-    for (const Fact& part : parts) {
+    for (const Fact& part : *parts) {
         if (part.holds(game)) {
             if (isAny) return {};
             continue;
@@ -227,24 +227,24 @@ Fact cannotSay(const std::string& why) {
 }
 
 Fact all(std::initializer_list<Fact> facts) {
-    std::vector<Fact> parts(facts);
+    auto parts = std::make_shared<const std::vector<Fact>>(facts);
     std::vector<std::string> texts;
-    texts.reserve(parts.size());
-    for (const Fact& fact : parts) texts.push_back(fact.text());
+    texts.reserve(parts->size());
+    for (const Fact& fact : *parts) texts.push_back(fact.text());
     Fact whole(fmt::format("{}", fmt::join(texts, ", and ")), [parts](const Game& game) {
-        return std::ranges::all_of(parts, [&](const Fact& fact) { return fact.holds(game); });
+        return std::ranges::all_of(*parts, [&](const Fact& fact) { return fact.holds(game); });
     });
     whole.parts = std::move(parts);
     return whole;
 }
 
 Fact any(std::initializer_list<Fact> facts) {
-    std::vector<Fact> parts(facts);
+    auto parts = std::make_shared<const std::vector<Fact>>(facts);
     std::vector<std::string> texts;
-    texts.reserve(parts.size());
-    for (const Fact& fact : parts) texts.push_back(fact.text());
+    texts.reserve(parts->size());
+    for (const Fact& fact : *parts) texts.push_back(fact.text());
     Fact either(fmt::format("{}", fmt::join(texts, ", or ")), [parts](const Game& game) {
-        return std::ranges::any_of(parts, [&](const Fact& fact) { return fact.holds(game); });
+        return std::ranges::any_of(*parts, [&](const Fact& fact) { return fact.holds(game); });
     });
     either.parts = std::move(parts);
     either.isAny = true;

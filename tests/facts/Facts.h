@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,8 +59,9 @@ private:
     std::string description;
     Test test;
     std::vector<Aim> goals;
-    /// For `all` and `any`: the parts, whose aims count only while they do not hold.
-    std::vector<Fact> parts;
+    /// For `all` and `any`: the parts, whose aims count only while they do not hold. Shared with the test,
+    /// so that a fact of many levels is not copied at each.
+    std::shared_ptr<const std::vector<Fact>> parts;
     bool isAny = false;
 };
 
