@@ -191,7 +191,11 @@ private:
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::X_BUILDING_HQ}, BY_NAME(transitionToFail));
         for (const Units kind : positionKinds) {
             host.addOnUnitDestroyedTrigger({PLAYER_ID, kind}, BY_NAME(bunkerDestroyed));
+            host.addOnBunkerClearedTrigger({PLAYER_ID, kind}, BY_NAME(bunkerBurntOut));
+            host.addOnUnitCapturedTrigger({AI_ID, kind}, BY_NAME(bunkerTaken));
+            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(bunkerRetaken));
         }
+        host.addOnUnitOccupiedTrigger({PLAYER_ID}, BY_NAME(bunkerManned));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_SHIP_LCT}, BY_NAME(LCTDestroyed));
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
         host.addOnAiCalculationTrigger(false, BY_NAME(onAiCalculated));
@@ -361,26 +365,45 @@ private:
         host.storeValue(saveName, tried + 1 < landings.size() ? toNumber(tried + 1) : neverStored);
     }
 
-    // The line
+    // The line. A position is lost when it is destroyed, burnt out or taken, and held again when the player
+    // mans or takes it back. The line breaks once, at the fourth position lost, and that loses the game.
 
     bool isLineBroken() const { return progressOf(missionIds::holdLine) < holdLineMin; }
 
-    void bunkerDestroyed() {
+    void bunkerDestroyed(Unit position) { positionLost(position); }
+
+    void bunkerBurntOut(Unit /*flamethrower*/, Unit position) { positionLost(position); }
+
+    void bunkerTaken(Unit /*capturer*/, Unit position) { positionLost(position); }
+
+    void bunkerRetaken(Unit /*capturer*/, Unit position) { positionHeldAgain(position); }
+
+    void bunkerManned(Unit transporter) {
+        if (transporter.getPlayerId() == PLAYER_ID) positionHeldAgain(transporter);
+    }
+
+    void positionLost(Unit position) {
+        if (isLost(position)) return;
+        setLost(position, true);
         utils.decrementMissionProgress(missionIds::holdLine);
-        // In the enemy's last turn the victory is already waiting, ahead of the check.
-        if (isLineBroken()) setOffDefeat();
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerMissionFailed));
-    }
-
-    void prepareBunkerMissionFailed() {
-        playEnding(BY_NAME(startBunkerMissionFailed), [this] { return isLineBroken(); });
-    }
-
-    void startBunkerMissionFailed() {
-        if (!isLineBroken() || isFailed(missionIds::holdLine)) return;
-        failMissionWithPause(missionIds::holdLine);
+        // At once, for in the enemy's last turn the victory is already waiting.
+        if (!isLineBroken() || isDecided()) return;
+        failMission(missionIds::holdLine);
         transitionToFail();
     }
+
+    void positionHeldAgain(Unit position) {
+        if (!isLost(position)) return;
+        setLost(position, false);
+        utils.incrementMissionProgress(missionIds::holdLine);
+    }
+
+    // Each position counts once until it is held again. Whether it is lost is stored under its id.
+    static std::string lostKey(Unit position) { return "lostPosition" + toText(position.getId()); }
+
+    bool isLost(Unit position) const { return host.getValue(lostKey(position)) > 0; }
+
+    void setLost(Unit position, bool lost) { host.storeValue(lostKey(position), lost ? 1 : 0); }
 
     // Victory
 

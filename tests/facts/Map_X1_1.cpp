@@ -1,5 +1,6 @@
 #include "facts/Facts.h"
 
+#include <algorithm>
 #include <span>
 
 namespace missions::tests {
@@ -28,9 +29,15 @@ Fact lineBroken() {
             [broken](const headless::Game& game) { return broken.holds(game); }, std::move(aims)};
 }
 
-// The headquarters is destroyed: no one holds it any more.
+// The headquarters is destroyed while it is the player's; the map fixes no id for it.
 Fact headquartersDestroyed() {
-    return all({noneOf(0, Units::X_BUILDING_HQ), noneOf(1, Units::X_BUILDING_HQ)});
+    return {"the headquarters of player 0 is destroyed",
+            [](const headless::Game& game) {
+                return std::ranges::any_of(game.board.everyUnit(), [](const headless::Piece& unit) {
+                    return unit.kind == Units::X_BUILDING_HQ && unit.isGone && unit.owner == 0;
+                });
+            },
+            {{.what = Aim::destroy, .owner = 0, .kind = Units::X_BUILDING_HQ}}};
 }
 
 }  // namespace
