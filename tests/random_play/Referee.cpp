@@ -106,6 +106,7 @@ void Referee::judgeObjective(const std::string& call) {
 
     if (status == "ACCOMPLISHED" && mission->victory && mission->victory->holds(*watched)) {
         victoryHeldWhenDecided = true;
+        victoryMayBeDecided = true;
     }
     for (const ObjectiveFacts& facts : mission->objectives) {
         if (facts.id != objective) continue;
@@ -213,7 +214,8 @@ std::optional<std::string> Referee::judgeState() {
     if (defeatDeadline && turn > *defeatDeadline) {
         return "the defeat has not come by the end of the human's next turn: " + defeatReason;
     }
-    if (!defeatDeadline && mission->defeat && mission->defeat->holds(game())) {
+    // A victory that has been decided rules the defeat out.
+    if (!defeatDeadline && !victoryMayBeDecided && mission->defeat && mission->defeat->holds(game())) {
         defeatDeadline = turn % 2 == 0 ? turn + 2 : turn + 1;
         defeatReason = mission->defeat->text();
     }

@@ -59,6 +59,8 @@ private:
     std::set<Serial> presenting;
     /// The victory holds at a moment at which an objective was accomplished, since the last rest.
     bool victoryHeldWhenDecided = false;
+    /// An objective has been accomplished while the board stood as in a victory.
+    bool victoryMayBeDecided = false;
     /// The turn by whose end a defeat must have come, once the board calls for one.
     std::optional<int> defeatDeadline;
     std::string defeatReason;
