@@ -105,7 +105,6 @@ void Referee::judgeObjective(const std::string& call) {
     if (mission == nullptr || !closes) return;
 
     if (status == "ACCOMPLISHED" && mission->victory && mission->victory->holds(*watched)) {
-        victoryHeldWhenDecided = true;
         victoryMayBeDecided = true;
     }
     for (const ObjectiveFacts& facts : mission->objectives) {
@@ -194,7 +193,7 @@ void Referee::judgeEnd(const std::string& call) {
     if (!failedOnlyWithTheGame.empty()) {
         return breaks(fmt::format("objective {} has failed in a game that is won", *failedOnlyWithTheGame.begin()));
     }
-    if (mission->victory && !victoryHeldWhenDecided && !mission->victory->holds(*watched)) {
+    if (mission->victory && !victoryMayBeDecided && !mission->victory->holds(*watched)) {
         breaks("the game is won, but not so: " + mission->victory->text());
     }
 }
@@ -204,7 +203,6 @@ std::optional<std::string> Referee::judgeState() {
         return "there is no function " + missing.front();
     }
     if (game().isOver() || !game().isAtRest()) return {};
-    victoryHeldWhenDecided = false;
     presenting.clear();
     if (game().controls.isInCutscene) return "the game is at rest in cutscene mode";
     if (game().controls.isInputBlocked) return "the game is at rest with input blocked";
