@@ -150,6 +150,7 @@ private:
     Stored<SquadId> freeSquadId{*this, "freeSquadId", freeSquadIdStart};
     Stored<bool> bridgeDestroyTrigger{*this, "bridgeDestroyTrigger", false};
     Stored<bool> southBridgeCrossedTrigger{*this, "southBridgeCrossedTrigger", false};
+    Handover<UnitId> hintedBuilding{*this, "hintedBuilding"};
 
     // Start-up
 
@@ -164,7 +165,7 @@ private:
         host.addOnUnitDestroyedTrigger({anyPlayer, airfield}, BY_NAME(transitionToFail));
 
         host.addOnUnitCapturedTrigger({PLAYER_ID, airfield}, BY_NAME(airfieldCaptured));
-        host.addOnUnitDestroyedTrigger({AI_ID, Units::L_SHIP_AC}, BY_NAME(ACDestroyed));
+        host.addOnUnitDestroyedTrigger({AI_ID, Units::L_SHIP_AC, ACId}, BY_NAME(ACDestroyed));
         host.addOnEnterTileTrigger(northernBridgehead, {PLAYER_ID}, StopUnit::yes, BY_NAME(destroyBridge));
         host.addOnUnitCapturedTrigger({PLAYER_ID, base, supplyBaseId}, BY_NAME(supplyBaseCaptured));
         host.addOnEnterTileTrigger(southernBridgehead, {PLAYER_ID}, StopUnit::yes,
@@ -565,14 +566,14 @@ private:
 
     void supplyCrateDeployed() {
         if (!isInProgress(missionIds::deploySupplyCrate)) return;
-        accomplishMissionWithPause(missionIds::deploySupplyCrate);
+        accomplishMission(missionIds::deploySupplyCrate);
         host.removeTrigger(BY_NAME(supplyCrateDeployed));
     }
 
-    // The captures. Each is rewarded again when a building is lost and taken back.
+    // The captures. Each is rewarded again when a building is lost and taken back, but counted once.
 
     void countCapture(MissionId objective, UnitId building) {
-        accomplishMissionWithPause(objective);
+        if (!isAccomplished(objective)) accomplishMission(objective);
         checkForVictory();
         utils.setIsAttackable(building, true);
         host.gainGold(PLAYER_ID, goldForACapture);
@@ -693,8 +694,10 @@ private:
 
     // Victory
 
+    // What the capture would still show is dropped for the victory.
     void checkForVictory() {
-        if (areAccomplished({missionIds::captureAirfield, missionIds::captureBase})) startVictoryCutscene();
+        if (!areAccomplished({missionIds::captureAirfield, missionIds::captureBase})) return;
+        if (decideVictory()) queueVictory();
     }
 
     void playVictory() override {
@@ -710,9 +713,35 @@ private:
 
     void showAttackedWarning2(const Attack& attack) { warnOfAttackOn(Units::X_BUILDING_AIRFIELD, attack); }
 
-    void stopAttackingHint1(const Attack& attack) { hintNotToAttack(Units::X_BUILDING_HQ, attack); }
+    // The buildings are to be taken, not destroyed. The hint waits for what is on screen.
 
-    void stopAttackingHint2(const Attack& attack) { hintNotToAttack(Units::X_BUILDING_AIRFIELD, attack); }
+    void stopAttackingHint1(const Attack& attack) { hintLater(Units::X_BUILDING_HQ, attack); }
+
+    void stopAttackingHint2(const Attack& attack) { hintLater(Units::X_BUILDING_AIRFIELD, attack); }
+
+    void hintLater(Units kind, const Attack& attack) {
+        if (const auto building = buildingHit(kind, attack)) {
+            hintedBuilding = building->getId();
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
+        }
+    }
+
+    // An area attack names no defender: the building among the units hit stands in.
+    static std::optional<Unit> buildingHit(Units kind, const Attack& attack) {
+        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return std::nullopt;
+        const auto unitsHit = Utils::checkForAoe(attack);
+        if (!unitsHit) return attack.defender;
+        for (const Unit unit : *unitsHit) {
+            if (unit.getTemplateId() == kind) return unit;
+        }
+        return std::nullopt;
+    }
+
+    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
+
+    void showStopAttackingHint() {
+        if (const auto building = host.getUnitById(hintedBuilding)) utils.stopAttackingBuilding(*building);
+    }
 };
 
 }  // namespace

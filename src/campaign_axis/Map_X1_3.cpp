@@ -109,10 +109,13 @@ private:
     Stored<int> remainingBunkers{*this, "remainingBunkers", mainlandBunkersToMan};
     Stored<bool> bridgeDestroyTrigger{*this, "bridgeDestroyTrigger", false};
     Stored<SquadId> lctSquad{*this, "lctSquad", enemySquadIds::firstLandingCraft};
+    Stored<bool> islandShown{*this, "islandShown", false};
     Handover<Tile> bunkerTile{*this, "bunkerX", "bunkerY"};
     Handover<Tile> battleshipTile{*this, "BSX", "BSY"};
     Handover<Tile> defenderTile{*this, "defenderUnitX", "defenderUnitY"};
     Handover<Tile> attackerTile{*this, "attackerUnitX", "attackerUnitY"};
+    Handover<Tile> islandReturnTile{*this, "islandReturnX", "islandReturnY"};
+    Handover<UnitId> hintedBuilding{*this, "hintedBuilding"};
 
     // Start-up
 
@@ -137,15 +140,18 @@ private:
         host.addOnTurnStartTrigger({.player = AI_ID, .round = 1}, BY_NAME(spawnAcPlane));
         host.addOnSquadDestroyedTrigger(enemySquadIds::plane, BY_NAME(acPlaneDestroyed));
 
-        host.addOnUnitDestroyedTrigger({AI_ID, Units::L_SHIP_AC}, BY_NAME(ACDestroyed));
+        host.addOnUnitDestroyedTrigger({AI_ID, Units::L_SHIP_AC, ACId}, BY_NAME(ACDestroyed));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_SHIP_BS}, BY_NAME(BShasAttacked));
         host.addOnUnitHasAttackedTrigger({PLAYER_ID, Units::L_SHIP_BS}, BY_NAME(BSwasAttacked));
-        host.addOnUnitDestroyedTrigger({AI_ID, Units::L_SHIP_BS}, BY_NAME(BSdestroyed));
+        for (const UnitId battleship : {northernBSId, southernBSId}) {
+            host.addOnUnitDestroyedTrigger({AI_ID, Units::L_SHIP_BS, battleship}, BY_NAME(BSdestroyed));
+        }
 
         host.addOnUnitOccupiedTrigger({anyPlayer}, BY_NAME(unitEnterdTransporter));
         host.addOnUnitUnloadedTrigger({anyPlayer}, BY_NAME(unitLeftTransporter));
         for (const Units kind : emplacements) {
             host.addOnUnitDestroyedTrigger({anyPlayer, kind}, BY_NAME(bunkerDestroyed));
+            host.addOnBunkerClearedTrigger({anyPlayer, kind}, BY_NAME(bunkerBurntOut));
         }
 
         utils.addOnEnterAreaTrigger(bridgehead, 1, {PLAYER_ID}, StopUnit::yes, BY_NAME(destroyBridge));
@@ -199,11 +205,11 @@ private:
     void outpostCaptured() {
         host.removeTrigger(BY_NAME(outpostCaptured));
         utils.setIsAttackable(depotId, true);
+        accomplishMission(missionIds::recaptureOutpost);
         play(BY_NAME(outpostCapturedCutscene));
     }
 
     void outpostCapturedCutscene() {
-        accomplishMissionWithPause(missionIds::recaptureOutpost);
         utils.startCutscene();
         say(Text::T_CAMP_X1_3_PRIMARY1_FLAVOUR1, 3);
         if (!isNotStarted(missionIds::recaptureIsland)) {
@@ -222,9 +228,16 @@ private:
     }
 
     void nearIsland(Tile tile) {
+        if (islandShown) return;
+        islandReturnTile = tile;
+        play(BY_NAME(playNearIslandCutscene));
+    }
+
+    void playNearIslandCutscene() {
+        if (islandShown) return;
         utils.startCutscene();
         panTo(island, 5, 0.5);
-        islandCutscene(tile);
+        islandCutscene(islandReturnTile);
     }
 
     // Ends the cutscene that its caller has started.
@@ -238,28 +251,56 @@ private:
         say(Text::T_CAMP_X1_3_PRIMARY1_FLAVOUR4, 3);
         utils.endCutscene();
 
+        islandShown = true;
         openMissionWithPause(missionIds::recaptureIsland);
         host.removeTrigger(BY_NAME(nearIsland));
         host.removeTrigger(BY_NAME(onParatrooperDropped));
     }
 
-    // Manning the emplacements. Only the player's units count, and they count from the start.
+    // Manning the emplacements. Only the player's units count, and they count from the start. Each crew
+    // counts from its entry until it leaves, or is burnt out or lost with its emplacement.
 
     static bool isOnTheIsland(Unit bunker) {
         return std::ranges::count(islandBunkers, bunker.getId(), &UnitFilter::unitId) > 0;
     }
 
-    static bool isMannedByPlayer(Unit bunker) {
-        const auto crew = bunker.getLoadedUnitAt(0);
-        return crew && crew->getPlayerId() == PLAYER_ID;
+    static bool isEmplacement(Unit unit) { return contains(emplacements, unit.getTemplateId()); }
+
+    // Whether a crew is counted is stored under its id.
+    static std::string crewKey(Unit crew) { return "crew" + toText(crew.getId()); }
+
+    bool isCounted(Unit crew) const { return host.getValue(crewKey(crew)) > 0; }
+
+    void setCounted(Unit crew, bool counted) { host.storeValue(crewKey(crew), counted ? 1 : 0); }
+
+    void unitEnterdTransporter(Unit transporter, Unit unit) {
+        if (unit.getPlayerId() != PLAYER_ID || !isEmplacement(transporter) || isCounted(unit)) return;
+        setCounted(unit, true);
+        adjustUnitsInBunker(transporter, +1);
     }
 
-    void unitEnterdTransporter(Unit transporter, Unit unit) { adjustUnitsInBunker(transporter, unit, +1); }
+    void unitLeftTransporter(Unit transporter, Unit unit) {
+        if (!isEmplacement(transporter) || !isCounted(unit)) return;
+        setCounted(unit, false);
+        adjustUnitsInBunker(transporter, -1);
+    }
 
-    void unitLeftTransporter(Unit transporter, Unit unit) { adjustUnitsInBunker(transporter, unit, -1); }
+    // A crew that is burnt out leaves its emplacement as surely as one that walks out.
+    void bunkerBurntOut(Unit /*flamethrower*/, Unit bunker) {
+        for (int crew = crewsLostWith(bunker); crew > 0; --crew) adjustUnitsInBunker(bunker, -1);
+    }
 
-    void adjustUnitsInBunker(Unit transporter, Unit unit, int step) {
-        if (unit.getPlayerId() != PLAYER_ID || !contains(emplacements, transporter.getTemplateId())) return;
+    int crewsLostWith(Unit bunker) {
+        int lost = 0;
+        for (const Unit crew : Utils::lostAboard(bunker)) {
+            if (!isCounted(crew)) continue;
+            setCounted(crew, false);
+            ++lost;
+        }
+        return lost;
+    }
+
+    void adjustUnitsInBunker(Unit transporter, int step) {
         if (isOnTheIsland(transporter)) {
             countOnTheIsland(step);
         } else {
@@ -267,32 +308,70 @@ private:
         }
     }
 
-    // Emplacements are to be burnt out and manned, not shot to pieces.
+    // Emplacements are to be burnt out and manned, not shot to pieces. The hint waits for what is on screen.
     void stopAttackingBunkerHint(const Attack& attack) {
         const Units weapon = attack.attacker.getTemplateId();
         if (weapon == Units::X_INFANTRY_FLAME || contains(emplacements, weapon)) return;
         if (!attack.defender || !host.getUnitAt(attack.defender->getTile())) return;
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingBunkerHint));
+    }
+
+    void prepareStopAttackingBunkerHint() { play(BY_NAME(showStopAttackingBunkerHint)); }
+
+    void showStopAttackingBunkerHint() {
         utils.disablePlayerInteraction();
         say(Text::T_CAMP_X1_3_SECONDARY1_FLAVOR1, 2);
         utils.enablePlayerInteraction();
     }
 
-    // The mainland's emplacements must stay manned: a crew that leaves can open the objective again.
+    // The outpost is to be taken, not destroyed.
+    void stopAttackingHint(const Attack& attack) {
+        if (const auto building = buildingHit(Units::X_BUILDING_HQ, attack)) {
+            hintedBuilding = building->getId();
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
+        }
+    }
+
+    // An area attack names no defender: the building among the units hit stands in.
+    static std::optional<Unit> buildingHit(Units kind, const Attack& attack) {
+        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return std::nullopt;
+        const auto unitsHit = Utils::checkForAoe(attack);
+        if (!unitsHit) return attack.defender;
+        for (const Unit unit : *unitsHit) {
+            if (unit.getTemplateId() == kind) return unit;
+        }
+        return std::nullopt;
+    }
+
+    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
+
+    void showStopAttackingHint() {
+        if (const auto building = host.getUnitById(hintedBuilding)) utils.stopAttackingBuilding(*building);
+    }
+
+    // The mainland's emplacements must stay manned: a crew that leaves can open the objective again. Neither
+    // change holds up what is on screen.
 
     void countOnTheMainland(int step) {
         constexpr MissionId objective = missionIds::recaptureBunkers;
         utils.updateMissionProgress(objective, step);
         if (progressOf(objective) < remainingBunkers) {
-            if (step < 0 && !isInProgress(objective)) utils.setMissionStatus(objective, IN_PROGRESS);
+            if (step < 0 && !isInProgress(objective)) reopenMission(objective);
             play(BY_NAME(recaptureBunkerProgressPopup));
         } else if (step > 0 && !isAccomplished(objective)) {
-            accomplishMissionWithPause(objective);
+            accomplishMission(objective);
         }
     }
 
+    void reopenMission(MissionId id) {
+        if (utils.mayChangeObjective(IN_PROGRESS)) host.setMissionStatus(id, IN_PROGRESS);
+    }
+
     void bunkerDestroyed(Unit bunker) {
-        if (isOnTheIsland(bunker) || !isMannedByPlayer(bunker)) return;
-        utils.decrementMissionProgress(missionIds::recaptureBunkers);
+        if (isOnTheIsland(bunker)) return;
+        const int crews = crewsLostWith(bunker);
+        if (crews == 0) return;
+        for (int crew = crews; crew > 0; --crew) utils.decrementMissionProgress(missionIds::recaptureBunkers);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRecaptureBunkerProgressPopup));
     }
 
@@ -339,7 +418,7 @@ private:
         bunkerTile = bunker.getTile();
         --remainingIslandBunkers;
         host.setMaxMissionProgress(objective, host.getMaxMissionProgress(objective) - 1);
-        if (isMannedByPlayer(bunker)) utils.decrementMissionProgress(objective);
+        for (int crew = crewsLostWith(bunker); crew > 0; --crew) utils.decrementMissionProgress(objective);
         if (remainingIslandBunkers <= 0) {
             loseTheIsland();
             return;
@@ -353,9 +432,10 @@ private:
         }
     }
 
+    // The mission is lost with the island, also after it was taken; what was accomplished stays so.
     void loseTheIsland() {
         if (!setOffDefeat()) return;
-        failMissionWithPause(missionIds::recaptureIsland);
+        if (!isAccomplished(missionIds::recaptureIsland)) failMission(missionIds::recaptureIsland);
         transitionToFail();
     }
 
@@ -544,6 +624,7 @@ private:
     }
 
     void BSprogressPopup() {
+        if (isAccomplished(missionIds::destroyBS)) return;
         const int sunk = progressOf(missionIds::destroyBS);
         if (sunk < battleshipsToSink) {
             utils.showMissionProgress(sunk, Text::T_CAMP_X1_3_SECONDARY2_COUNTER);
@@ -562,6 +643,7 @@ private:
     void prepareAcMissionDone() { play(BY_NAME(startAcMissionDone)); }
 
     void startAcMissionDone() {
+        if (!decideVictory()) return;
         accomplishMissionWithPause(missionIds::destroyAC);
         startVictoryCutscene();
     }
