@@ -170,6 +170,8 @@ public:
     /// Tells the human at once that this building is to be taken, not destroyed, unless something else is
     /// being shown.
     void stopAttackingBuilding(Unit attacked);
+    /// The same hint, for a presentation of the queue.
+    void pointOutBuildingToTake(Unit attacked);
 
     // Tutorial guidance (UtilsGuidance.cpp)
 

@@ -58,11 +58,15 @@ void Utils::protectIt() {
 
 void Utils::stopAttackingBuilding(Unit attacked) {
     if (isPointingOut || isPresenting()) return;
+    isPointingOut = true;
+    pointOutBuildingToTake(attacked);
+    isPointingOut = false;
+}
+
+void Utils::pointOutBuildingToTake(Unit attacked) {
     const auto standing = host.getUnitAt(attacked.getTile());
     if (!standing || standing->getIsHidden()) return;
-    isPointingOut = true;
     pointOut(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER, attacked.getTile(), MarkerSize::plain);
-    isPointingOut = false;
 }
 
 void Utils::pointOut(TextKey text, Tile tile, MarkerSize size) {
