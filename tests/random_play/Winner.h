@@ -21,6 +21,9 @@ public:
     /// they give him nothing to do: he lands his troops and attacks the enemy's units, not its buildings.
     std::optional<std::string> playToWin(int mostLines, std::vector<std::string>& played, bool pushesOn);
 
+    /// Whether the human has a unit left to win with: a ground unit of his own, not aboard anything.
+    bool hasAFighter() const { return fighter() != nullptr; }
+
 private:
     std::vector<Aim> aims() const;
     std::optional<std::string> pushOn() const;

@@ -151,6 +151,8 @@ private:
             }
             tried.clear();
             Winner winner(referee, dice);
+            // A game that has left the human nothing to fight with tells nothing of the mission.
+            if (!winner.hasAFighter()) return std::nullopt;
             if (auto broken = winner.playToWin(linesToWin, tried, attempt > 0)) return broken;
             if (referee.game().outcome == "victory") {
                 ++wonByWinner;
