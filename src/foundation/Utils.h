@@ -243,10 +243,10 @@ private:
 
     std::vector<std::string_view> showedScenes;
     bool cutsceneActive = false;
+    /// Cutscenes and hints shown outside the queue.
     int cutscenesUnderWay = 0;
     std::vector<std::function<void()>> whenFree;
     bool isQueueWaiting = false;
-    bool isPointingOut = false;
 
     bool alreadyTriggered = false;
     UnitId defenderId;

@@ -57,10 +57,12 @@ void Utils::protectIt() {
 }
 
 void Utils::stopAttackingBuilding(Unit attacked) {
-    if (isPointingOut || isPresenting()) return;
-    isPointingOut = true;
+    if (isPresenting()) return;
+    // Shown outside the queue, so that the queue waits for it as for a map's own cutscene.
+    ++cutscenesUnderWay;
     pointOutBuildingToTake(attacked);
-    isPointingOut = false;
+    --cutscenesUnderWay;
+    presentationHasEnded();
 }
 
 void Utils::pointOutBuildingToTake(Unit attacked) {
