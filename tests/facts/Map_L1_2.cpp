@@ -9,8 +9,9 @@ MissionFacts Map_L1_2Facts() {
     const Fact rightBreachOpen = all({lostBy(1, 51), lostBy(1, 87), lostBy(1, 8)});
     // The ten defenders of the beach are the four beach squads.
     const Fact beachCleared = all({squadGone(1), squadGone(2), squadGone(3), squadGone(4)});
-    // Any of the enemy's airfields, taken or destroyed.
-    const Fact airfieldTaken = lostAtLeast(1, airfieldOwner, Units::X_BUILDING_AIRFIELD);
+    // Any of the enemy's airfields, taken or destroyed; once taken it counts, though the enemy retake it.
+    const Fact airfieldTaken = any({lostAtLeast(1, airfieldOwner, Units::X_BUILDING_AIRFIELD),
+                                    takenOnceBy(0, Units::X_BUILDING_AIRFIELD)});
 
     return {
         .victory = all({beachCleared, any({leftBreachOpen, rightBreachOpen}), airfieldTaken}),
