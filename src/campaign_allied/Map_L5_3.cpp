@@ -1,5 +1,7 @@
 // The assault on the city: capture its headquarters and its tank factory.
 // The mission is lost if either is destroyed in the enemy's hands.
+#include <vector>
+
 #include "mechanisms/SingleAirfieldPlaneWaves.h"
 #include "foundation/mission_framework.h"
 
@@ -95,6 +97,9 @@ public:
 
 private:
     SingleAirfieldPlaneWaves planeWaves{*this, airPatrol};
+    /// The city's defenders who are still to fall, so that each counts once, whichever way he goes.
+    StoredSet<UnitId> defenders{*this, "defenders"};
+    Handover<Tile> hintTile{*this, "hintX", "hintY"};
 
     // Start-up
 
@@ -117,15 +122,22 @@ private:
         host.addOnUnitCapturedTrigger({PLAYER_ID, airfield}, BY_NAME(onAirfieldCaptured));
 
         watchTiles(cityEntryTiles, {PLAYER_ID}, StopUnit::yes, BY_NAME(startEnteringBaseCutscene));
-        // Under one name, so that they are removed together.
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
+        // Under one name, so that they are removed together. A defender may also fall aboard a carrier of
+        // nobody's, or be taken.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
         host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onBunkerCleared), BY_NAME(onEnemyDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyCaptured), BY_NAME(onEnemyDestroyed));
 
         planeWaves.setTriggers();
         host.addOnAiCalculationTrigger(true, BY_NAME(addAiOrders));
     }
 
-    void setUpBoard() override { host.gainGold(PLAYER_ID, 750); }
+    void setUpBoard() override {
+        host.gainGold(PLAYER_ID, 750);
+        for (int squad = enemySquadIds::cityBase.value; squad <= enemySquadIds::cityMgNest.value; ++squad) {
+            for (const Unit defender : host.getSquadUnits(SquadId{squad})) defenders.add(defender.getId());
+        }
+    }
 
     void addAiOrders(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
         if (needsNewOrders(squad, orders)) giveNewOrders(squad, standingOrders);
@@ -175,20 +187,37 @@ private:
 
     void startEnteringBaseCutscene() {
         host.removeTrigger(BY_NAME(startEnteringBaseCutscene));
+        openMission(missionIds::destroyDefenders);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnteringBaseCutscene));
+    }
+
+    void prepareEnteringBaseCutscene() { play(BY_NAME(showEnteringBaseCutscene)); }
+
+    void showEnteringBaseCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_L5_3_SECONDARY2_FLAVOR1, 4);
         say(Text::T_CAMP_L5_3_SECONDARY2_FLAVOR2, 4);
         utils.endCutscene();
-        openMissionWithPause(missionIds::destroyDefenders);
     }
 
+    // A defender counts once, however he goes: destroyed, taken, burnt out of his emplacement, or with what
+    // carried him.
     void onEnemyDestroyed(Unit unit) {
-        if (!isBetween(unit.getSquadId(), enemySquadIds::cityBase, enemySquadIds::cityMgNest)) return;
+        countDefenderLost(unit);
+        for (const Unit cargo : Utils::lostAboard(unit)) countDefenderLost(cargo);
+    }
+
+    void onEnemyCaptured(Unit /*capturer*/, Unit unit) { onEnemyDestroyed(unit); }
+
+    // The emplacement leaves the computer; whoever was aboard is still there.
+    void onBunkerCleared(Unit /*flamethrower*/, Unit bunker) { countDefenderLost(bunker); }
+
+    void countDefenderLost(Unit unit) {
+        if (!defenders.contains(unit.getId())) return;
+        defenders.remove(unit.getId());
         utils.decrementMissionProgress(missionIds::destroyDefenders);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefenderMissionProgress));
     }
-
-    void onBunkerCleared(Unit /*flamethrower*/, Unit bunker) { onEnemyDestroyed(bunker); }
 
     // The count is shown in steps, and near the end one by one.
     void prepareDefenderMissionProgress() {
@@ -208,13 +237,39 @@ private:
         }
     }
 
-    // The three buildings are to be taken, not destroyed
+    // The three buildings are to be taken, not destroyed. The hint waits for whatever else is on screen.
 
-    void stopAttackingHint1(const Attack& attack) { hintNotToAttack(Units::X_BUILDING_HQ, attack); }
+    void stopAttackingHint1(const Attack& attack) { hintToTake(Units::X_BUILDING_HQ, attack); }
 
-    void stopAttackingHint2(const Attack& attack) { hintNotToAttack(Units::N_BUILDING_TANKFACTORY, attack); }
+    void stopAttackingHint2(const Attack& attack) { hintToTake(Units::N_BUILDING_TANKFACTORY, attack); }
 
-    void stopAttackingHint3(const Attack& attack) { hintNotToAttack(Units::X_BUILDING_AIRFIELD, attack); }
+    void stopAttackingHint3(const Attack& attack) { hintToTake(Units::X_BUILDING_AIRFIELD, attack); }
+
+    void hintToTake(Units kind, const Attack& attack) {
+        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
+        if (!attack.isAoe) {
+            if (attack.defender) hintTile = attack.defender->getTile();
+        } else {
+            for (const Unit unit : attack.unitsHit) {
+                if (unit.getTemplateId() == kind) hintTile = unit.getTile();
+            }
+        }
+        if (hintTile.get() != noTile) host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
+    }
+
+    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
+
+    void showStopAttackingHint() {
+        const Tile tile = hintTile;
+        hintTile = noTile;
+        const auto standing = host.getUnitAt(tile);
+        if (!standing || standing->getIsHidden()) return;
+        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
+        utils.highlightUnit(tile, 2, Wait::yes);
+        host.wait(2);
+        utils.hideAllMarkers();
+        utils.hideDialogue();
+    }
 
     void onAirfieldCaptured() { setAirfieldMission(ACCOMPLISHED); }
 
@@ -224,24 +279,29 @@ private:
         host.removeTrigger(BY_NAME(onAirfieldCaptured));
         host.removeTrigger(BY_NAME(onAirfieldDestroyed));
         planeWaves.stopWaves();
-        utils.setMissionStatus(missionIds::capAirfield, outcome);
+        if (outcome == ACCOMPLISHED) {
+            accomplishMission(missionIds::capAirfield);
+        } else {
+            failMission(missionIds::capAirfield);
+        }
     }
 
     void onBaseCaptured() { setMainMission(BY_NAME(onBaseCaptured), missionIds::capBase); }
 
     void onFactoryCaptured() { setMainMission(BY_NAME(onFactoryCaptured), missionIds::capFactory); }
 
+    // Victory: the second of the two decides it, before anything can still lose the game.
+
     void setMainMission(TriggerName trigger, MissionId objective) {
         host.removeTrigger(trigger);
-        accomplishMissionWithPause(objective);
-        checkForVictory();
+        const MissionId other = objective == missionIds::capBase ? missionIds::capFactory : missionIds::capBase;
+        const bool winsTheGame = isAccomplished(other);
+        if (winsTheGame && !decideVictory()) return;
+        accomplishMission(objective);
+        if (winsTheGame) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }
 
-    // Victory
-
-    void checkForVictory() {
-        if (areAccomplished({missionIds::capBase, missionIds::capFactory})) startVictoryCutscene();
-    }
+    void prepareVictoryCutscene() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();
