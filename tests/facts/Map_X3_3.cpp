@@ -5,8 +5,8 @@ namespace missions::tests {
 namespace {
 
 // The attackers count down only from the human's turn after the last scheduled waves (round 12), and the
-// count reaches 0 when every wave unit is gone: the northern and southern waves (squads up to 15, the two
-// on the map at start included) and the centre waves over the repaired bridge.
+// count reaches 0 when every wave unit has gone, whichever way: the northern and southern waves (squads up
+// to 15, the two on the map at start included) and the centre waves over the repaired bridge.
 Fact attackersBeaten() {
     return all({
         roundAtLeast(13),
@@ -22,11 +22,13 @@ Fact attackersBeaten() {
 MissionFacts Map_X3_3Facts() {
     // The destroyed bridge that the enemy's engineers come to repair; it is the map's only bridge.
     constexpr int bridge = 0;
+    constexpr int factory = 1;
+    constexpr int depot = 3;
     return {
         .victory = attackersBeaten(),
         // Lost when an HQ or a tank factory is destroyed while the human's; one taken by the enemy and
         // destroyed then is not.
-        .defeat = std::nullopt,
+        .defeat = any({destroyedWhileOwnedBy(0, depot), destroyedWhileOwnedBy(0, factory)}),
         .objectives = {
             {.id = 1, .accomplished = attackersBeaten()},
             // The depot and the factory are declared kept at the victory.
