@@ -25,9 +25,9 @@ void BridgeCounter::incrementBridgeMissionProgress() {
 
 void BridgeCounter::decrementBridgeMissionProgress() { host.setMissionProgress(setup.objective, --bridges); }
 
-void BridgeCounter::showProgressInPlayersTurn() {
-    host.runForPlayer(PLAYER_ID, BY_NAME(updateBridgeMissionProgress));
-}
+void BridgeCounter::showProgressInPlayersTurn() { host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeProgress)); }
+
+void BridgeCounter::prepareBridgeProgress() { play(BY_NAME(updateBridgeMissionProgress)); }
 
 void BridgeCounter::updateBridgeMissionProgress() {
     if (!isInProgress(setup.objective) && !setup.showsLatePopups) return;
