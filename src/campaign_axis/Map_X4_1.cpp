@@ -131,7 +131,6 @@ private:
     StoredSet<UnitId> messengersStopped{*this, "messengersStopped"};
     /// The garrison as it stands at the start; a unit leaves this list when it is lost, however it goes.
     StoredSet<UnitId> garrisonLeft{*this, "garrisonLeft"};
-    Handover<UnitId> buildingToTake{*this, "buildingToTake"};
 
     // Start-up
 
@@ -215,33 +214,14 @@ private:
         openMissionWithPause(missionIds::CAPTURE_AIRFIELD);
     }
 
-    // The player is told that the depot and the airfield are to be taken, not destroyed. The hint takes its
-    // turn with whatever else is on screen.
-
-    void stopAttackingDepotHint(const Attack& attack) { hintToTake(Units::L_BUILDING_HQ, attack); }
-
-    void stopAttackingAirfieldHint(const Attack& attack) { hintToTake(Units::L_BUILDING_AIRFIELD, attack); }
-
-    void hintToTake(Units kind, const Attack& attack) {
-        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
-        UnitId building = noUnit;
-        if (!attack.isAoe && attack.defender) building = attack.defender->getId();
-        for (const Unit hit : attack.unitsHit) {
-            if (attack.isAoe && hit.getTemplateId() == kind) building = hit.getId();
-        }
-        if (building == noUnit) return;
-        buildingToTake = building;
-        play(BY_NAME(showBuildingToTake));
+    // The depot and the airfield are to be taken, not destroyed. Once the game is decided, nothing is pointed
+    // out any more.
+    void stopAttackingDepotHint(const Attack& attack) {
+        if (!isDecided()) hintNotToAttack(Units::L_BUILDING_HQ, attack);
     }
 
-    void showBuildingToTake() {
-        const auto building = host.getUnitById(buildingToTake);
-        if (!building || building->getPlayerId() == PLAYER_ID || building->getIsHidden()) return;
-        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
-        utils.highlightUnit(building->getTile(), 2, Wait::yes);
-        host.wait(2);
-        utils.hideAllMarkers();
-        utils.hideDialogue();
+    void stopAttackingAirfieldHint(const Attack& attack) {
+        if (!isDecided()) hintNotToAttack(Units::L_BUILDING_AIRFIELD, attack);
     }
 
     void onEnemyAirfieldCaptured() {
