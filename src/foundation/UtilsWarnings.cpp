@@ -57,7 +57,7 @@ void Utils::protectIt() {
 }
 
 void Utils::stopAttackingBuilding(Unit attacked) {
-    if (isPresenting()) return;
+    if (isPresenting() || ending() != Ending::none) return;
     // Shown outside the queue, so that the queue waits for it as for a map's own cutscene.
     ++cutscenesUnderWay;
     pointOutBuildingToTake(attacked);

@@ -24,8 +24,11 @@ int countLiving(const Game& game, Test test) {
     }));
 }
 
+/// Whether the unit has left the player at some moment: gone, another's now, or taken for a while.
 bool isLostBy(PlayerId player, const Piece& unit) {
-    return unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit);
+    const PlayerId other = 1 - player;
+    return unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit) ||
+           ((player == 0 || player == 1) && unit.hasBelongedTo(other));
 }
 
 std::string nameOf(Units kind) { return headless::nameOf(kind); }
@@ -70,7 +73,7 @@ Fact lostBy(PlayerId player, int unit) {
     return {fmt::format("{} has lost unit {}", ownerName(player), unit),
             [=](const Game& game) {
                 const Piece* piece = livingUnit(game, unit);
-                return piece == nullptr || piece->owner != player || piece->isBeingLost || isWreck(*piece);
+                return piece == nullptr || isLostBy(player, *piece);
             },
             {{.what = Aim::destroy, .unit = unit}}};
 }

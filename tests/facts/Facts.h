@@ -71,7 +71,8 @@ private:
 Fact alive(int unit);
 /// The unit is on the board and belongs to the player.
 Fact ownedBy(PlayerId player, int unit);
-/// The player no longer has the unit, whichever way it went: destroyed, captured, cleared, lost as cargo.
+/// The unit has left the player, whichever way it went: destroyed, captured, cleared, lost as cargo. Once
+/// lost it stays lost, though it be taken back. So too for the counts of losses below.
 Fact lostBy(PlayerId player, int unit);
 /// The unit is off the board: destroyed, removed, or lost with its carrier.
 Fact gone(int unit);

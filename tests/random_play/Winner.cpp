@@ -63,6 +63,13 @@ std::optional<std::string> Winner::pushOn() const {
             return fmt::format("unload {} {} {}", id.value, unit->tile.x, unit->tile.y);
         }
     }
+    // Buildings are to be taken, not destroyed.
+    const Piece* taker = fighter();
+    for (const auto& [id, unit] : referee.game().board.units()) {
+        if (taker == nullptr || unit->owner != 1 || !headless::isBuilding(unit->kind) || !unit->canBeCaptured) continue;
+        if (taker->tile != unit->tile) return fmt::format("move {} {} {}", taker->id.value, unit->tile.x, unit->tile.y);
+        return fmt::format("capture {} {}", taker->id.value, id.value);
+    }
     for (const auto& [id, unit] : referee.game().board.units()) {
         if (unit->owner == 1 && isFree(*unit) && !headless::isBuilding(unit->kind) && !isMine(*unit) &&
             !headless::isBridge(unit->kind) && unit->isAttackable) {

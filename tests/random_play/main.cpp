@@ -100,8 +100,7 @@ public:
 
     /// Nothing, if the winning player wins from where the lines leave the game, or if it cannot tell.
     std::optional<std::string> livenessAfter(const Lines& lines) {
-        const MissionFacts* facts = factsOf(map);
-        if (facts == nullptr || !facts->victory) return std::nullopt;
+        if (!canBeWon) return std::nullopt;
         Lines tried;
         return winnable(lines, 0, tried);
     }
