@@ -112,7 +112,6 @@ private:
     Stored<int> trucksSaved{*this, "trucksSaved", 0};
     /// The guns counted for the artillery objective, so that none counts twice.
     StoredSet<UnitId> gunsLost{*this, "gunsLost"};
-    Handover<Tile> hintTile{*this, "hintX", "hintY"};
     SingleAirfieldPlaneWaves planeWaves{*this, airPatrol};
 
     // Start-up
@@ -357,32 +356,9 @@ private:
         utils.endCutscene();
     }
 
-    // The hint that the airfield is to be taken, not destroyed. It waits for whatever else is on screen.
-
+    // The airfield is to be taken, not destroyed. Once the game is decided, nothing is pointed out any more.
     void stopAttackingHint(const Attack& attack) {
-        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
-        if (!attack.isAoe) {
-            if (attack.defender) hintTile = attack.defender->getTile();
-        } else {
-            for (const Unit unit : attack.unitsHit) {
-                if (unit.getTemplateId() == Units::X_BUILDING_AIRFIELD) hintTile = unit.getTile();
-            }
-        }
-        if (hintTile.get() != noTile) host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
-    }
-
-    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
-
-    void showStopAttackingHint() {
-        const Tile tile = hintTile;
-        hintTile = noTile;
-        const auto standing = host.getUnitAt(tile);
-        if (!standing || standing->getIsHidden()) return;
-        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
-        utils.highlightUnit(tile, 2, Wait::yes);
-        host.wait(2);
-        utils.hideAllMarkers();
-        utils.hideDialogue();
+        if (!isDecided()) hintNotToAttack(Units::X_BUILDING_AIRFIELD, attack);
     }
 
     void checkAirfieldTile(Tile tile) {
