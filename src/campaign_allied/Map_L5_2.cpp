@@ -137,7 +137,6 @@ private:
     StoredSet<UnitId> attackersLeft{*this, "attackersLeft"};
     /// Whether the last change of the bunker crews was one leaving, for the line that tells of it.
     Handover<bool> crewLeftLast{*this, "crewLeftLast"};
-    Handover<Tile> hintTile{*this, "hintX", "hintY"};
 
     // Start-up
 
@@ -425,26 +424,10 @@ private:
         hintIfTargetIs(Units::N_EMPLACEMENT_BUNKERTOWER, attack);
     }
 
-    // Only for fire at a bunker, not for fire from one. The hint waits for whatever else is on screen.
+    // Only for fire at a bunker, not for fire from one, and nothing once the game is decided.
     void hintIfTargetIs(Units kind, const Attack& attack) {
-        if (!attack.defender || attack.defender->getTemplateId() != kind) return;
-        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
-        hintTile = attack.defender->getTile();
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
-    }
-
-    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
-
-    void showStopAttackingHint() {
-        const Tile tile = hintTile;
-        hintTile = noTile;
-        const auto standing = host.getUnitAt(tile);
-        if (!standing || standing->getIsHidden()) return;
-        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
-        utils.highlightUnit(tile, 2, Wait::yes);
-        host.wait(2);
-        utils.hideAllMarkers();
-        utils.hideDialogue();
+        if (isDecided() || !attack.defender || attack.defender->getTemplateId() != kind) return;
+        hintNotToAttack(kind, attack);
     }
 
     // Victory and defeat
