@@ -99,7 +99,6 @@ private:
     SingleAirfieldPlaneWaves planeWaves{*this, airPatrol};
     /// The city's defenders who are still to fall, so that each counts once, whichever way he goes.
     StoredSet<UnitId> defenders{*this, "defenders"};
-    Handover<Tile> hintTile{*this, "hintX", "hintY"};
 
     // Start-up
 
@@ -237,7 +236,8 @@ private:
         }
     }
 
-    // The three buildings are to be taken, not destroyed. The hint waits for whatever else is on screen.
+    // The three buildings are to be taken, not destroyed. Once the game is decided, nothing is pointed out
+    // any more.
 
     void stopAttackingHint1(const Attack& attack) { hintToTake(Units::X_BUILDING_HQ, attack); }
 
@@ -246,39 +246,19 @@ private:
     void stopAttackingHint3(const Attack& attack) { hintToTake(Units::X_BUILDING_AIRFIELD, attack); }
 
     void hintToTake(Units kind, const Attack& attack) {
-        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
-        if (!attack.isAoe) {
-            if (attack.defender) hintTile = attack.defender->getTile();
-        } else {
-            for (const Unit unit : attack.unitsHit) {
-                if (unit.getTemplateId() == kind) hintTile = unit.getTile();
-            }
-        }
-        if (hintTile.get() != noTile) host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
-    }
-
-    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
-
-    void showStopAttackingHint() {
-        const Tile tile = hintTile;
-        hintTile = noTile;
-        const auto standing = host.getUnitAt(tile);
-        if (!standing || standing->getIsHidden()) return;
-        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
-        utils.highlightUnit(tile, 2, Wait::yes);
-        host.wait(2);
-        utils.hideAllMarkers();
-        utils.hideDialogue();
+        if (!isDecided()) hintNotToAttack(kind, attack);
     }
 
     void onAirfieldCaptured() { setAirfieldMission(ACCOMPLISHED); }
 
     void onAirfieldDestroyed() { setAirfieldMission(FAILED); }
 
+    // Once the game is decided, the airfield changes nothing.
     void setAirfieldMission(MissionStatus outcome) {
         host.removeTrigger(BY_NAME(onAirfieldCaptured));
         host.removeTrigger(BY_NAME(onAirfieldDestroyed));
         planeWaves.stopWaves();
+        if (isDecided()) return;
         if (outcome == ACCOMPLISHED) {
             accomplishMission(missionIds::capAirfield);
         } else {
