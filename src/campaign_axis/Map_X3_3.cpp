@@ -415,7 +415,7 @@ private:
     void onAiRepairedBridge(Unit repairer, Unit bridge) {
         if (bridge.getHealth() < bridgeMaxHp) return;
         endTheRepair();
-        failMission(missionIds::bridgeDown);
+        if (!isDecided()) failMission(missionIds::bridgeDown);
         host.removeAllOrders(enemySquadIds::repairDef);
         order(enemySquadIds::repairDef, AiOrder::DEFEND, {5, 12}, 1);
         // The centre waves are due from now on, however long the engineer takes to get clear.
