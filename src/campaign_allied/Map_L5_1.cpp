@@ -136,7 +136,6 @@ private:
         for (const Units kind : artillery) {
             host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(onArtyDestroyed));
             host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(onArtyCaptured), BY_NAME(onArtyDestroyed));
-            host.addOnUnitCapturedTrigger({AI_ID, kind}, BY_NAME(onArtyRetaken), BY_NAME(onArtyDestroyed));
         }
 
         planeWaves.setTriggers();
@@ -301,7 +300,7 @@ private:
         openMissionWithPause(missionIds::destroyArty);
     }
 
-    // A gun counts once, however the computer loses it.
+    // A gun counts once, however the computer loses it, and though it take it back.
     void onArtyDestroyed(Unit gun) {
         if (gunsLost.contains(gun.getId())) return;
         gunsLost.add(gun.getId());
@@ -310,13 +309,6 @@ private:
     }
 
     void onArtyCaptured(Unit /*capturer*/, Unit gun) { onArtyDestroyed(gun); }
-
-    // One that the computer takes back is its own again.
-    void onArtyRetaken(Unit /*capturer*/, Unit gun) {
-        if (!gunsLost.contains(gun.getId()) || isClosed(missionIds::destroyArty)) return;
-        gunsLost.remove(gun.getId());
-        utils.decrementMissionProgress(missionIds::destroyArty);
-    }
 
     void prepareArtyMissionProgress() {
         playCounter(BY_NAME(showArtyMissionProgress), missionIds::destroyArty, artysToDestroy);

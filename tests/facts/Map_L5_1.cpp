@@ -24,15 +24,17 @@ Fact bringingTheEscortIn(const Fact& rest) {
     return any({all({rest, allBroughtIn}), rest});
 }
 
-// Howitzers and mortars that the computer has had and that have gone from it, whichever way: five for the
-// artillery objective. One that it took from the player counts too.
+// Howitzers and mortars that the computer has had and that have gone from it, whichever way, once lost
+// lost for good: five for the artillery objective. One that it took from the player counts too.
 Fact gunsLost(int count) {
     return {fmt::format("{} or more howitzers and mortars of the computer's have gone from it", count),
             [count](const headless::Game& game) {
                 return std::ranges::count_if(game.board.everyUnit(), [](const headless::Piece& unit) {
                            const bool isGun = unit.kind == Units::X_ARTILLERY_HOWITZER ||
                                               unit.kind == Units::X_ARTILLERY_MORTAR;
-                           return isGun && unit.hasBelongedTo(1) && (unit.isGone || unit.owner != 1 || unit.isBeingLost);
+                           const bool hasGone =
+                               unit.isGone || unit.owner != 1 || unit.isBeingLost || unit.hasBelongedTo(0);
+                           return isGun && unit.hasBelongedTo(1) && hasGone;
                        }) >= count;
             }};
 }
