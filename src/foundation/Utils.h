@@ -112,6 +112,8 @@ public:
     std::function<Ending()> ending = [] { return Ending::none; };
     /// While the ending settles the objectives that last until the end.
     bool isSettlingTheEnding = false;
+    /// From the moment the outcome is on screen, nothing changes.
+    bool isOutcomeShown = false;
     /// Whether an objective may turn so now, or, without a status, change its progress.
     bool mayChangeObjective(std::optional<MissionStatus> status = std::nullopt) const;
 

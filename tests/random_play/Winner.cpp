@@ -79,9 +79,24 @@ std::optional<std::string> Winner::pushOn() const {
     return std::nullopt;
 }
 
+bool Winner::hasLostAnything() const {
+    return std::ranges::any_of(referee.game().board.everyUnit(), [](const Piece& unit) {
+        return unit.hasBelongedTo(human) && (unit.isGone || unit.owner != human || unit.isBeingLost);
+    });
+}
+
 const Piece* Winner::fighter() const {
     for (const auto& [id, unit] : referee.game().board.units()) {
         if (unit->owner == human && isFree(*unit) && headless::isGroundUnit(unit->kind) && !isMine(*unit)) {
+            return unit;
+        }
+    }
+    return nullptr;
+}
+
+const Piece* Winner::unitCalled(std::string_view part) const {
+    for (const auto& [id, unit] : referee.game().board.units()) {
+        if (unit->owner == human && isFree(*unit) && headless::nameOf(unit->kind).find(part) != std::string::npos) {
             return unit;
         }
     }
@@ -131,11 +146,20 @@ std::optional<std::string> Winner::lineFor(const Aim& aim) {
                 return fmt::format("move {} {} {}", id.value, aim.tile.x, aim.tile.y);
             }
             return std::nullopt;
-        case Aim::repair:
-            if (const Piece* engineer = fighter()) {
-                return fmt::format("repair {} {} 1200", engineer->id.value, aim.unit);
+        case Aim::repair: {
+            const Piece* target = board.find(UnitId{aim.unit});
+            // A building is mended by supplying it, a bridge by an engineer, as far as there is one.
+            if (target != nullptr && headless::isBuilding(target->kind)) {
+                const Piece* supplier = unitCalled("_TRUCK_SUPPLY");
+                if (supplier == nullptr) supplier = fighter();
+                if (supplier == nullptr) return std::nullopt;
+                return fmt::format("supply {} {}", supplier->id.value, aim.unit);
             }
-            return std::nullopt;
+            const Piece* engineer = unitCalled("_ENGINEER");
+            if (engineer == nullptr) engineer = fighter();
+            if (engineer == nullptr) return std::nullopt;
+            return fmt::format("repair {} {} 1200", engineer->id.value, aim.unit);
+        }
         case Aim::wait: return "end-turn";
     }
     return std::nullopt;

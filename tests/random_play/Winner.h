@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,16 @@ public:
     /// they give him nothing to do: he lands his troops and attacks the enemy's units, not its buildings.
     std::optional<std::string> playToWin(int mostLines, std::vector<std::string>& played, bool pushesOn);
 
-    /// Whether the human has a unit left to win with: a ground unit of his own, not aboard anything.
-    bool hasAFighter() const { return fighter() != nullptr; }
+    /// Whether any unit that the human has had has left him, by any road.
+    bool hasLostAnything() const;
 
 private:
     std::vector<Aim> aims() const;
     std::optional<std::string> pushOn() const;
     std::optional<std::string> lineFor(const Aim& aim);
     const headless::Piece* fighter() const;
+    /// A free unit of the human's whose template's name has that in it.
+    const headless::Piece* unitCalled(std::string_view part) const;
     std::optional<std::string> attack(const headless::Piece& target) const;
 
     Referee& referee;

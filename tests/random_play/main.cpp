@@ -102,7 +102,10 @@ public:
     std::optional<std::string> livenessAfter(const Lines& lines) {
         if (!canBeWon) return std::nullopt;
         Lines tried;
-        return winnable(lines, 0, tried);
+        auto broken = winnable(lines, 0, tried);
+        // The last try, to see where the winning player got stuck.
+        if (broken) fmt::print(stderr, "# the winning player's last try\n{}\n", fmt::join(tried, "\n"));
+        return broken;
     }
 
     /// Whether the winning player wins from the board as it starts.
@@ -150,8 +153,8 @@ private:
             }
             tried.clear();
             Winner winner(referee, dice);
-            // A game that has left the human nothing to fight with tells nothing of the mission.
-            if (!winner.hasAFighter()) return std::nullopt;
+            // A game in which the human has lost something may have left him nothing to win with.
+            if (winner.hasLostAnything()) return std::nullopt;
             if (auto broken = winner.playToWin(linesToWin, tried, attempt > 0)) return broken;
             if (referee.game().outcome == "victory") {
                 ++wonByWinner;
