@@ -213,6 +213,7 @@ private:
                                                        noRound};
     Handover<bool> planeWavesInProgress{*this, "planeWavesInProgress"};
     Handover<Tile> patrolTile{*this, "unitX", "unitY"};
+    Handover<Tile> scoutTile{*this, "scoutX", "scoutY"};
 
     // Start-up
 
@@ -390,6 +391,7 @@ private:
     }
 
     // The airfields. The first delivery brings a hint, and enough of them put an airfield into service.
+    // What they show waits for what is on screen.
 
     void onInitAirfieldSupplied(Unit /*supplier*/, Unit airfield) { onInitAirfieldInstantSupplied(airfield); }
 
@@ -397,6 +399,12 @@ private:
         if (!contains(emptyAirfields, airfield.getId()) || airfield.getSupplyLoad() < 1) return;
         host.removeTrigger(BY_NAME(onInitAirfieldSupplied));
         host.removeTrigger(BY_NAME(onInitAirfieldInstantSupplied));
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareFirstSupplyHint));
+    }
+
+    void prepareFirstSupplyHint() { play(BY_NAME(showFirstSupplyHint)); }
+
+    void showFirstSupplyHint() {
         utils.disablePlayerInteraction();
         say(Text::T_CAMP_X2_1_PRIMARY1_FLAVOR1, 7);
         utils.enablePlayerInteraction();
@@ -439,14 +447,20 @@ private:
 
     void updateAirfieldMissionProgress() {
         utils.incrementMissionProgress(missionIds::RESUPPLY_AIRFIELDS);
-        const int inService = progressOf(missionIds::RESUPPLY_AIRFIELDS);
-        if (inService < AIRFIELDS_TO_RESUPPLY) {
-            utils.showMissionProgressTwoVar(inService, AIRFIELDS_TO_RESUPPLY,
-                                            Text::T_CAMP_X2_1_PRIMARY1_COUNTER);
+        if (progressOf(missionIds::RESUPPLY_AIRFIELDS) < AIRFIELDS_TO_RESUPPLY) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldCounter));
             return;
         }
-        accomplishMissionWithPause(missionIds::RESUPPLY_AIRFIELDS);
+        accomplishMission(missionIds::RESUPPLY_AIRFIELDS);
         checkForVictory();
+    }
+
+    void prepareAirfieldCounter() { play(BY_NAME(showAirfieldCounter)); }
+
+    void showAirfieldCounter() {
+        if (isAccomplished(missionIds::RESUPPLY_AIRFIELDS)) return;
+        utils.showMissionProgressTwoVar(progressOf(missionIds::RESUPPLY_AIRFIELDS), AIRFIELDS_TO_RESUPPLY,
+                                        Text::T_CAMP_X2_1_PRIMARY1_COUNTER);
     }
 
     // Patrols. The first of each side waits until its airfield is in service; the second sets off at once.
@@ -535,21 +549,36 @@ private:
         if (squad == enemySquadIds::reconnaissancePatrolThree) southernReconnaissanceSquadIsActive = false;
 
         utils.incrementMissionProgress(missionIds::DESTROY_ENEMY_PATROLS);
-        const int destroyed = progressOf(missionIds::DESTROY_ENEMY_PATROLS);
-        if (destroyed < ENEMY_RECONNAISSANCE_SQUADS_TO_DESTROY) {
-            utils.showMissionProgress(destroyed, Text::T_CAMP_X2_1_PRIMARY3_COUNTER);
+        if (progressOf(missionIds::DESTROY_ENEMY_PATROLS) < ENEMY_RECONNAISSANCE_SQUADS_TO_DESTROY) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(preparePatrolCounter));
             return;
         }
-        accomplishMissionWithPause(missionIds::DESTROY_ENEMY_PATROLS);
+        if (isAccomplished(missionIds::DESTROY_ENEMY_PATROLS)) return;
+        accomplishMission(missionIds::DESTROY_ENEMY_PATROLS);
         checkForVictory();
     }
 
-    // Scouts. They count from the start, and the first one seen opens the objective.
+    void preparePatrolCounter() { play(BY_NAME(showPatrolCounter)); }
+
+    void showPatrolCounter() {
+        if (isAccomplished(missionIds::DESTROY_ENEMY_PATROLS)) return;
+        utils.showMissionProgress(progressOf(missionIds::DESTROY_ENEMY_PATROLS), Text::T_CAMP_X2_1_PRIMARY3_COUNTER);
+    }
+
+    // Scouts. They count from the start, and the first one seen opens the objective. What they show waits
+    // for what is on screen, and the scout seen is shown where it was seen.
 
     void onScoutPlaneSighted(Unit /*seer*/, Unit scout) {
         host.removeTrigger(BY_NAME(onScoutPlaneSighted));
+        scoutTile = scout.getTile();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareScoutCutscene));
+    }
+
+    void prepareScoutCutscene() { play(BY_NAME(playScoutCutscene)); }
+
+    void playScoutCutscene() {
         utils.startCutscene();
-        panTo(scout.getTile(), 2);
+        panTo(scoutTile, 2);
         say(Text::T_CAMP_X2_1_SECONDARY1_FLAVOR1, 3);
         say(Text::T_CAMP_X2_1_SECONDARY1_FLAVOR2, 4);
         utils.endCutscene();
@@ -558,14 +587,19 @@ private:
 
     void onScoutPlaneDestroyed() {
         utils.incrementMissionProgress(missionIds::DESTROY_SCOUTS);
-        host.wait(1);
-        const int shotDown = progressOf(missionIds::DESTROY_SCOUTS);
-        if (shotDown < ENEMY_SCOUTS_TO_DESTROY) {
-            utils.showMissionProgress(shotDown, Text::T_CAMP_X2_1_SECONDARY1_COUNTER);
+        if (progressOf(missionIds::DESTROY_SCOUTS) < ENEMY_SCOUTS_TO_DESTROY) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareScoutCounter));
             return;
         }
         host.removeTrigger(BY_NAME(onScoutPlaneDestroyed));
-        accomplishMissionWithPause(missionIds::DESTROY_SCOUTS);
+        accomplishMission(missionIds::DESTROY_SCOUTS);
+    }
+
+    void prepareScoutCounter() { play(BY_NAME(showScoutCounter)); }
+
+    void showScoutCounter() {
+        if (isAccomplished(missionIds::DESTROY_SCOUTS)) return;
+        utils.showMissionProgress(progressOf(missionIds::DESTROY_SCOUTS), Text::T_CAMP_X2_1_SECONDARY1_COUNTER);
     }
 
     // Plane waves. One comes in round 2, and one more if the player has reached column 25 before that.
@@ -617,16 +651,17 @@ private:
 
     // Victory
 
+    // Decided once the buildings have stood for two seconds more; a building lost after that loses nothing.
     void checkForVictory() {
         if (isDecided() ||
             !areAccomplished({missionIds::DESTROY_ENEMY_PATROLS, missionIds::RESUPPLY_AIRFIELDS})) {
             return;
         }
         host.wait(2);
-        if (isDecided()) return;  // a building may have fallen meanwhile
+        if (isDecided() || !decideVictory()) return;
         utils.missionCheckerAccomplish(missionIds::PROTECT_OWN_BUILDINGS);
         host.wait(2);
-        startVictoryCutscene();
+        queueVictory();
     }
 
     void playVictory() override {

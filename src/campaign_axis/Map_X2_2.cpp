@@ -342,7 +342,7 @@ private:
 
     void onRailBridgeCaptured() {
         host.removeTrigger(BY_NAME(onRailBridgeCaptured));
-        accomplishMissionWithPause(missionIds::recaptureRailroadBridge);
+        accomplishMission(missionIds::recaptureRailroadBridge);
         checkForVictory();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRailBridgeCutscene));
     }
@@ -401,13 +401,17 @@ private:
             host.removeTrigger(BY_NAME(onParatrooperDestroyed));
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareParatrooperMissionFinished));
         } else if (kills != killsForSupplierHint) {
-            host.runForPlayer(PLAYER_ID, BY_NAME(updateParaTropperMissionProgress));
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareParaTropperMissionProgress));
         } else if (!isInProgress(missionIds::destroySuppliers)) {
             revealTheSuppliers();
         }
     }
 
+    // The counter waits for what is on screen.
+    void prepareParaTropperMissionProgress() { play(BY_NAME(updateParaTropperMissionProgress)); }
+
     void updateParaTropperMissionProgress() {
+        if (isAccomplished(missionIds::defeatParatroopers)) return;
         utils.showMissionProgressTwoVar(progressOf(missionIds::defeatParatroopers), paratroopersToKill,
                                         Text::T_CAMP_X2_2_PRIMARY3_COUNTER);
     }
@@ -575,15 +579,16 @@ private:
         }
     }
 
-    // Victory. It waits until the road bridge is in the player's hands too.
+    // Victory. It waits until the road bridge is in the player's hands too, and is decided when the check
+    // finds it there: a bridge lost after that loses nothing.
 
     void checkForVictory() {
         if (!areAccomplished({missionIds::recaptureRailroadBridge, missionIds::defeatParatroopers})) return;
         host.wait(2);
-        if (isDecided() || !isOwnedBy(playerBridge, PLAYER_ID)) return;
+        if (isDecided() || !isOwnedBy(playerBridge, PLAYER_ID) || !decideVictory()) return;
         utils.missionCheckerAccomplish(missionIds::keepBridgesIntact);
         host.wait(2);
-        startVictoryCutscene();
+        queueVictory();
     }
 
     void playVictory() override {

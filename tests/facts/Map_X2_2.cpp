@@ -1,5 +1,9 @@
 #include "facts/Facts.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace missions::tests {
 namespace {
 
@@ -15,6 +19,43 @@ Fact suppliersLost() {
             {{.what = Aim::destroy, .owner = 1, .kind = crates}, {.what = Aim::destroy, .owner = 1, .kind = trucks}}};
 }
 
+// Every unit that the computer loses counts, but for crates and supply trucks, whoever had it first. A
+// bridge is not counted here: a destroyed one loses the game, and one that changes hands is not defeated.
+// The player goes for its fighting units.
+Fact enemiesDefeated() {
+    constexpr int toDefeat = 25;
+    const auto counts = [](const headless::Piece& unit) {
+        const bool isSupplier = unit.kind == Units::N_BUILDING_CRATES || unit.kind == Units::L_TRUCK_SUPPLY;
+        const bool isBridge = unit.kind == Units::N_BRIDGE_M || unit.kind == Units::N_BRIDGE_RAIL ||
+                              unit.kind == Units::N_BRIDGE_L;
+        const bool wasTheirs = unit.owner == 1 || unit.firstOwner == 1;
+        return !isSupplier && !isBridge && wasTheirs && (unit.isGone || unit.owner != 1 || unit.isWrecked);
+    };
+    std::vector<Aim> aims;
+    for (int kind = static_cast<int>(Units::L_INFANTRY_MG); kind <= static_cast<int>(Units::L_PLANE_BOMBER); ++kind) {
+        if (static_cast<Units>(kind) != Units::L_TRUCK_SUPPLY) {
+            aims.push_back({.what = Aim::destroy, .owner = 1, .kind = static_cast<Units>(kind)});
+        }
+    }
+    return {"player 1 has lost 25 or more units that count",
+            [counts](const headless::Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), counts) >= toDefeat;
+            },
+            std::move(aims)};
+}
+
+// The player has held the unit at some moment. The board starts it as the enemy's, as the intro leaves it,
+// so having held it is having taken it.
+Fact takenBy(PlayerId player, int unit) {
+    return {fmt::format("player {} has taken unit {}", player, unit),
+            [=](const headless::Game& game) {
+                return std::ranges::any_of(game.board.everyUnit(), [&](const headless::Piece& piece) {
+                    return piece.id == UnitId{unit} && piece.hasBelongedTo(player);
+                });
+            },
+            {{.what = Aim::capture, .unit = unit}}};
+}
+
 }  // namespace
 
 MissionFacts Map_X2_2Facts() {
@@ -26,12 +67,12 @@ MissionFacts Map_X2_2Facts() {
     constexpr int defeatParatroopers = 3;
     constexpr int destroySuppliers = 4;
     constexpr int destroyArtillery = 5;
-    // Every destroyed unit of the computer's counts, but for crates and supply trucks.
-    const auto enemiesDefeated = [] { return cannotSay("25 enemy units destroyed, summed over all their kinds"); };
     return {
         // The railway bridge, once retaken, may have been lost again; the road bridge must be the player's.
-        .victory = all({ownedBy(0, roadBridge), no(wrecked(railwayBridge)), alive(headquarters), enemiesDefeated()}),
-        .defeat = any({wrecked(roadBridge), wrecked(railwayBridge), gone(headquarters)}),
+        .victory = all({takenBy(0, railwayBridge), ownedBy(0, roadBridge), no(wrecked(railwayBridge)),
+                        alive(headquarters), enemiesDefeated()}),
+        // The headquarters is lost only when it is destroyed while it is the player's.
+        .defeat = any({wrecked(roadBridge), wrecked(railwayBridge), destroyedWhileOwnedBy(0, headquarters)}),
         .objectives =
             {
                 {.id = recaptureRailroadBridge, .accomplished = ownedBy(0, railwayBridge)},
