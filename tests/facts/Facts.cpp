@@ -226,7 +226,9 @@ Fact roundAtLeast(int round) {
 }
 
 Fact cannotSay(const std::string& why) {
-    return {"(the board cannot say: " + why + ")", [](const Game&) { return true; }};
+    Fact unknown("(the board cannot say: " + why + ")", [](const Game&) { return true; });
+    unknown.isBlind = true;
+    return unknown;
 }
 
 Fact all(std::initializer_list<Fact> facts) {
@@ -237,6 +239,7 @@ Fact all(std::initializer_list<Fact> facts) {
     Fact whole(fmt::format("{}", fmt::join(texts, ", and ")), [parts](const Game& game) {
         return std::ranges::all_of(*parts, [&](const Fact& fact) { return fact.holds(game); });
     });
+    whole.isBlind = std::ranges::any_of(*parts, &Fact::hasBlindSpots);
     whole.parts = std::move(parts);
     return whole;
 }
@@ -249,6 +252,7 @@ Fact any(std::initializer_list<Fact> facts) {
     Fact either(fmt::format("{}", fmt::join(texts, ", or ")), [parts](const Game& game) {
         return std::ranges::any_of(*parts, [&](const Fact& fact) { return fact.holds(game); });
     });
+    either.isBlind = std::ranges::any_of(*parts, &Fact::hasBlindSpots);
     either.parts = std::move(parts);
     either.isAny = true;
     return either;

@@ -51,14 +51,18 @@ public:
     const std::string& text() const { return description; }
     /// What to do to make it hold, for the parts of it that do not hold yet.
     std::vector<Aim> aimsIn(const headless::Game& game) const;
+    /// Whether some part of it is what the board cannot say, and so cannot be aimed at.
+    bool hasBlindSpots() const { return isBlind; }
 
 private:
     friend Fact all(std::initializer_list<Fact> facts);
     friend Fact any(std::initializer_list<Fact> facts);
+    friend Fact cannotSay(const std::string& why);
 
     std::string description;
     Test test;
     std::vector<Aim> goals;
+    bool isBlind = false;
     /// For `all` and `any`: the parts, whose aims count only while they do not hold. Shared with the test,
     /// so that a fact of many levels is not copied at each.
     std::shared_ptr<const std::vector<Fact>> parts;

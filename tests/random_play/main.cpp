@@ -43,7 +43,8 @@ public:
         board.emplace_back("start");
         for (const auto& file : scenariosOf(map)) scenarios.push_back(commandsOf(file));
         const MissionFacts* facts = factsOf(map);
-        canBeWon = facts != nullptr && facts->victory.has_value();
+        // What the board cannot say, the winning player cannot aim at.
+        canBeWon = facts != nullptr && facts->victory.has_value() && !facts->victory->hasBlindSpots();
         // A tutorial is won only as it leads the player, and only where the winning player wins from the
         // start does a state from which he cannot tell anything.
         if (canBeWon) {
@@ -125,7 +126,8 @@ public:
         if (canBeWon) {
             fmt::print("{}: {} events{}, {} won by the winning player\n", map, eventsPlayed, counts, wonByWinner);
         } else {
-            fmt::print("{}: {} events{}; the winning player cannot win it from the start\n", map, eventsPlayed, counts);
+            fmt::print("{}: {} events{}; liveness not judged: the winning player cannot win it from the start\n", map,
+                       eventsPlayed, counts);
         }
         for (const auto& [rule, games] : rulesBroken) fmt::print("  {} games: {}\n", games, rule);
     }
