@@ -1,8 +1,8 @@
 // Hold the base between two bridges, retake the southern one when it falls, and drive the railway gun off.
 // The mission is lost with the headquarters.
+#include "foundation/mission_framework.h"
 #include "mechanisms/EscapeRoute.h"
 #include "mechanisms/ReloadRhythm.h"
-#include "foundation/mission_framework.h"
 
 namespace missions {
 namespace {

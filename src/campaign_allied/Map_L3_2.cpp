@@ -1,9 +1,9 @@
 // A commando raid: cut the railway gun off by blowing both bridges, kill its guards, and drive it away.
 // The mission is lost if the gun flees or is destroyed, and with the last unit.
-#include "mechanisms/EscapeRoute.h"
-#include "mechanisms/ReloadRhythm.h"
 #include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/EscapeRoute.h"
+#include "mechanisms/ReloadRhythm.h"
 
 namespace missions {
 namespace {
@@ -82,7 +82,6 @@ constexpr SquadId reinforcements{5};
 constexpr SquadId gustavAttackers{6}, gustavAttackers2{7};
 constexpr SquadId gustavReinforcements{8};
 }  // namespace enemySquadIds
-
 
 // Two roads lead off the map. Whoever is on the way home leaves on reaching the tiles before the road's end.
 constexpr Tile westernRoad{4, 1}, easternRoad{12, 1};
@@ -199,7 +198,8 @@ private:
         for (const UnitId id : {gustavId, westernBridgeId, easternBridgeId}) {
             utils.setCanBeCaptured(id, false);
         }
-        for (const Unit guard : host.getSquadUnits(enemySquadIds::gustavGuards)) guardsOnDuty.add(guard.getId());
+        for (const Unit guard : host.getSquadUnits(enemySquadIds::gustavGuards))
+            guardsOnDuty.add(guard.getId());
     }
 
     void forbidCounterAttacks() {

@@ -1,8 +1,8 @@
 // Escort the captured railway gun to the east border, and take or destroy the six buildings on the way.
 // The mission is lost with the gun.
-#include "mechanisms/ReloadRhythm.h"
 #include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/ReloadRhythm.h"
 
 namespace missions {
 namespace {

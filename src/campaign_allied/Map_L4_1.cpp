@@ -154,7 +154,8 @@ private:
 
         // Whoever's carrier a defender is lost with.
         host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyUnitDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured), BY_NAME(onEnemyUnitDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured),
+                                      BY_NAME(onEnemyUnitDestroyed));
         host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onDefenderBurntOut), BY_NAME(onEnemyUnitDestroyed));
         for (const Units kind : bunkers) {
             host.addOnBunkerClearedTrigger({AI_ID, kind}, BY_NAME(onEnemyBunkerCleared));
@@ -180,8 +181,10 @@ private:
 
     void setUpBoard() override {
         giveOrders(openingOrders);
-        for (const Unit unit : host.getSquadUnits(northernDefenders.squad)) northernDefendersOnDuty.add(unit.getId());
-        for (const Unit unit : host.getSquadUnits(southernDefenders.squad)) southernDefendersOnDuty.add(unit.getId());
+        for (const Unit unit : host.getSquadUnits(northernDefenders.squad))
+            northernDefendersOnDuty.add(unit.getId());
+        for (const Unit unit : host.getSquadUnits(southernDefenders.squad))
+            southernDefendersOnDuty.add(unit.getId());
         host.gainGold(PLAYER_ID, 1500);
     }
 
@@ -306,12 +309,14 @@ private:
 
     void onNorthernDefenderUnitDestroyed() {
         countDefenders(northernDefenders, ++northernDefendersDestroyed,
-                       BY_NAME(updateNorthernDefenderMissionProgress), BY_NAME(prepareNorthernDefendersBeaten));
+                       BY_NAME(updateNorthernDefenderMissionProgress),
+                       BY_NAME(prepareNorthernDefendersBeaten));
     }
 
     void onSouthernDefenderUnitDestroyed() {
         countDefenders(southernDefenders, ++southernDefendersDestroyed,
-                       BY_NAME(updateSouthernDefenderMissionProgress), BY_NAME(prepareSouthernDefendersBeaten));
+                       BY_NAME(updateSouthernDefenderMissionProgress),
+                       BY_NAME(prepareSouthernDefendersBeaten));
     }
 
     // A group is beaten once; more of it gone changes nothing.

@@ -1,9 +1,9 @@
 // In the snow: reach the drop zone, capture the tank factory, take or destroy the enemy's headquarters.
 // The mission is lost with the factory.
-#include "mechanisms/AirfieldPlaneWaves.h"
-#include "mechanisms/BridgeCounter.h"
 #include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/AirfieldPlaneWaves.h"
+#include "mechanisms/BridgeCounter.h"
 
 namespace missions {
 namespace {

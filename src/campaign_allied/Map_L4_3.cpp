@@ -1,7 +1,7 @@
 // Across the river: take or destroy the enemy's headquarters and its tank factory, where it trades supplies
 // for tanks. The mission cannot be lost.
-#include "mechanisms/BridgeCounter.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/BridgeCounter.h"
 
 namespace missions {
 namespace {
@@ -244,8 +244,8 @@ private:
 
     // The turns
 
-    // What the turn decides, it decides from the board at its start; the smoke and the repair step, which take
-    // their time, come after the orders.
+    // What the turn decides, it decides from the board at its start; the smoke and the repair step, which
+    // take their time, come after the orders.
     void onEnemyTurnStart(PlayerId /*player*/, int /*turn*/, int round) {
         setBridgesAttackable(false);
         playerHasBridges = bridgeHeldBy(PLAYER_ID) != noUnit;
@@ -282,8 +282,10 @@ private:
 
         openMission(missionIds::DETONATE_BRIDGES);
         openMission(missionIds::PREVENT_ENEMY_EXCHANGE);
-        // A factory that has fallen, or a headquarters with no truck left on the road, leaves nothing to trade.
-        if (enemyTankFactoryIsCapturedDestroyed || (enemyHqIsCapturedDestroyed && !enemySupplyTruckIsActive)) {
+        // A factory that has fallen, or a headquarters with no truck left on the road, leaves nothing to
+        // trade.
+        if (enemyTankFactoryIsCapturedDestroyed ||
+            (enemyHqIsCapturedDestroyed && !enemySupplyTruckIsActive)) {
             utils.missionCheckerAccomplish(missionIds::PREVENT_ENEMY_EXCHANGE);
         }
         host.wait(2);

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "mechanisms/SingleAirfieldPlaneWaves.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/SingleAirfieldPlaneWaves.h"
 
 namespace missions {
 namespace {
@@ -135,7 +135,8 @@ private:
         }
         for (const Units kind : artillery) {
             host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(onArtyDestroyed));
-            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(onArtyCaptured), BY_NAME(onArtyDestroyed));
+            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(onArtyCaptured),
+                                          BY_NAME(onArtyDestroyed));
         }
 
         planeWaves.setTriggers();
@@ -220,8 +221,8 @@ private:
         }
     }
 
-    // A lost unit takes whatever is aboard it along, whoever's carrier it was, and an objective that is closed
-    // counts no more losses. What the losses decide is decided here; the counter only tells of it.
+    // A lost unit takes whatever is aboard it along, whoever's carrier it was, and an objective that is
+    // closed counts no more losses. What the losses decide is decided here; the counter only tells of it.
     void onPlayerUnitLost(Unit unit) { loseEscortedUnits(unit, unit.getPlayerId() == PLAYER_ID); }
 
     void onPlayerUnitCaptured(Unit /*capturer*/, Unit unit) { loseEscortedUnits(unit, true); }
@@ -361,7 +362,8 @@ private:
 
     void onAirfieldReached(Tile /*tile*/, PlayerId /*owner*/, Units kind, UnitId unit) {
         if (kind == Units::L_TRUCK_SUPPLY) {
-            customCounter(trucksSaved, unit, missionIds::escortSupply, BY_NAME(prepareSupplyDeliveryProgress));
+            customCounter(trucksSaved, unit, missionIds::escortSupply,
+                          BY_NAME(prepareSupplyDeliveryProgress));
         } else if (kind == Units::L_INFANTRY_ENGINEER) {
             customCounter(engisSaved, unit, missionIds::escortEngi, BY_NAME(prepareEngiDeliveryProgress));
         } else if (kind == Units::L_TRUCK_TRANSPORT && holdsEscortedEngineer(unit)) {

@@ -2,8 +2,8 @@
 // The mission is lost with the bridge or the base.
 #include <vector>
 
-#include "mechanisms/WaveDefence.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/WaveDefence.h"
 
 namespace missions {
 namespace {

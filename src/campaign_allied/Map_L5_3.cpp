@@ -2,8 +2,8 @@
 // The mission is lost if either is destroyed in the enemy's hands.
 #include <vector>
 
-#include "mechanisms/SingleAirfieldPlaneWaves.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/SingleAirfieldPlaneWaves.h"
 
 namespace missions {
 namespace {
@@ -274,7 +274,8 @@ private:
 
     void setMainMission(TriggerName trigger, MissionId objective) {
         host.removeTrigger(trigger);
-        const MissionId other = objective == missionIds::capBase ? missionIds::capFactory : missionIds::capBase;
+        const MissionId other =
+            objective == missionIds::capBase ? missionIds::capFactory : missionIds::capBase;
         const bool winsTheGame = isAccomplished(other);
         if (winsTheGame && !decideVictory()) return;
         accomplishMission(objective);

@@ -1,7 +1,7 @@
 // Hold two towns against waves from the north and the south, and keep the bridge between them down.
 // The mission is lost with the depot or the tank factory.
-#include "mechanisms/WaveDefence.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/WaveDefence.h"
 
 namespace missions {
 namespace {
@@ -290,7 +290,8 @@ private:
     // Every loss of the computer's is offered to the count, which knows its attackers.
     void onEnemyDestroyed(Unit unit) {
         defence.countLoss(unit);
-        if (unit.getSquadId() == enemySquadIds::repairDef && unit.getTemplateId() != Units::L_INFANTRY_MORTAR) {
+        if (unit.getSquadId() == enemySquadIds::repairDef &&
+            unit.getTemplateId() != Units::L_INFANTRY_MORTAR) {
             utils.decrementMissionProgress(missionIds::bridgeDown);
         }
     }

@@ -25,7 +25,9 @@ void BridgeCounter::incrementBridgeMissionProgress() {
 
 void BridgeCounter::decrementBridgeMissionProgress() { host.setMissionProgress(setup.objective, --bridges); }
 
-void BridgeCounter::showProgressInPlayersTurn() { host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeProgress)); }
+void BridgeCounter::showProgressInPlayersTurn() {
+    host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeProgress));
+}
 
 void BridgeCounter::prepareBridgeProgress() { play(BY_NAME(updateBridgeMissionProgress)); }
 

@@ -87,7 +87,8 @@ Fact gone(int unit) {
 Fact squadGone(int squad) {
     return {fmt::format("squad {} is gone", squad),
             [=](const Game& game) {
-                return countLiving(game, [&](const Piece& unit) { return unit.squad == SquadId{squad}; }) == 0;
+                return countLiving(game, [&](const Piece& unit) { return unit.squad == SquadId{squad}; }) ==
+                       0;
             },
             {{.what = Aim::destroy, .squad = squad}}};
 }
@@ -121,7 +122,8 @@ Fact lostAtLeast(int count, PlayerId player, Units kind) {
             {{.what = Aim::destroy, .owner = player, .kind = kind}}};
 }
 
-Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds, std::initializer_list<int> except) {
+Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds,
+                 std::initializer_list<int> except) {
     const std::vector<Units> counted(kinds);
     const std::vector<int> spared(except);
     std::vector<std::string> names;
@@ -139,11 +141,13 @@ Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds,
 
 Fact lostFromSquadsAtLeast(int count, PlayerId player, std::initializer_list<int> squads) {
     const std::vector<int> counted(squads);
-    return {fmt::format("{} has lost {} or more from squads {}", ownerName(player), count, fmt::join(counted, ", ")),
+    return {fmt::format("{} has lost {} or more from squads {}", ownerName(player), count,
+                        fmt::join(counted, ", ")),
             [=](const Game& game) {
                 return std::ranges::count_if(game.board.everyUnit(), [&](const Piece& unit) {
                            return unit.firstOwner == player &&
-                                  std::ranges::count(counted, unit.firstSquad.value) > 0 && isLostBy(player, unit);
+                                  std::ranges::count(counted, unit.firstSquad.value) > 0 &&
+                                  isLostBy(player, unit);
                        }) >= count;
             },
             {{.what = Aim::destroy, .squad = counted.front()}}};
@@ -160,8 +164,7 @@ Fact destroyedWhileOwnedBy(PlayerId player, int unit) {
 }
 
 Fact takenOnceBy(PlayerId player, Units kind) {
-    return {fmt::format("{} has once taken a {}", ownerName(player), nameOf(kind)),
-            [=](const Game& game) {
+    return {fmt::format("{} has once taken a {}", ownerName(player), nameOf(kind)), [=](const Game& game) {
                 return std::ranges::any_of(game.board.everyUnit(), [&](const Piece& unit) {
                     return unit.kind == kind && unit.firstOwner != player && unit.hasBelongedTo(player);
                 });

@@ -89,7 +89,8 @@ Fact atLeast(int count, PlayerId player, Units kind);
 /// At least that many units of that kind that the player once had have gone from him, any way.
 Fact lostAtLeast(int count, PlayerId player, Units kind);
 /// The same for units of any of those kinds, but for the units named.
-Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds, std::initializer_list<int> except = {});
+Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds,
+                 std::initializer_list<int> except = {});
 /// At least that many units that came in those squads of the player have gone from him, any way.
 Fact lostFromSquadsAtLeast(int count, PlayerId player, std::initializer_list<int> squads);
 /// The unit is gone, and was the player's at its last moment.

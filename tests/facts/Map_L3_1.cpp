@@ -6,8 +6,8 @@ MissionFacts Map_L3_1Facts() {
     constexpr int northernBridge = 0;
     constexpr int southernBridge = 1;
 
-    // The gun comes for the computer and leaves the map when it escapes. Only the gun that came counts: another
-    // one, of either side, is none of this.
+    // The gun comes for the computer and leaves the map when it escapes. Only the gun that came counts:
+    // another one, of either side, is none of this.
     const Fact gunEscaped = lostAtLeast(1, 1, Units::X_ARTILLERY_GUSTAF);
     const Fact baseStands = atLeast(1, 0, Units::L_BUILDING_HQ);
     // The human's HQ is lost, destroyed or taken.
@@ -18,7 +18,8 @@ MissionFacts Map_L3_1Facts() {
     const Fact secondPhase = any({takenOnceBy(1, Units::N_BRIDGE_L), squadGone(4)});
 
     // Taken back standing: a wreck comes back only by a repair that makes it whole.
-    const Fact bridgeHeld = all({ownedBy(0, southernBridge), any({no(wrecked(southernBridge)), whole(southernBridge)})});
+    const Fact bridgeHeld =
+        all({ownedBy(0, southernBridge), any({no(wrecked(southernBridge)), whole(southernBridge)})});
 
     MissionFacts facts;
     // The bridge need not be held still: once retaken, its objective is done whatever becomes of it.

@@ -17,7 +17,8 @@ Fact bringingTheEscortIn(const Fact& rest) {
     const Fact allBroughtIn(
         "player 0 has no engineer and no supply truck left to bring onto the airfield",
         [](const headless::Game& game) {
-            return noneOf(0, Units::L_INFANTRY_ENGINEER).holds(game) && noneOf(0, Units::L_TRUCK_SUPPLY).holds(game);
+            return noneOf(0, Units::L_INFANTRY_ENGINEER).holds(game) &&
+                   noneOf(0, Units::L_TRUCK_SUPPLY).holds(game);
         },
         {{.what = Aim::occupy, .owner = 0, .kind = Units::L_INFANTRY_ENGINEER, .tile = airfieldTile},
          {.what = Aim::occupy, .owner = 0, .kind = Units::L_TRUCK_SUPPLY, .tile = airfieldTile}});
@@ -51,7 +52,8 @@ MissionFacts Map_L5_1Facts() {
     const Fact airfieldTaken = any({ownedBy(0, airfield), takenOnceBy(0, Units::X_BUILDING_AIRFIELD)});
     MissionFacts facts;
     // A destroyed airfield loses the mission before any victory can come.
-    facts.victory = bringingTheEscortIn(all({alive(airfield), airfieldTaken, engineerDelivered, truckDelivered}));
+    facts.victory =
+        bringingTheEscortIn(all({alive(airfield), airfieldTaken, engineerDelivered, truckDelivered}));
     // Whoever holds it.
     facts.defeat = gone(airfield);
     facts.objectives = {

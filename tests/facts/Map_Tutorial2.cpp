@@ -16,10 +16,11 @@ MissionFacts Map_Tutorial2Facts() {
         .victory = lessonDone,
         // A tutorial cannot be lost.
         .defeat = std::nullopt,
-        .objectives = {
-            // Its one objective never fails.
-            {.id = 1, .accomplished = lessonDone},
-        },
+        .objectives =
+            {
+                // Its one objective never fails.
+                {.id = 1, .accomplished = lessonDone},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

@@ -38,19 +38,20 @@ MissionFacts Map_X3_2Facts() {
         .victory = all({outpostHeld, radiosDone}),
         // Lost when the human's HQ is destroyed while his; one taken by the enemy and destroyed then is not.
         .defeat = std::nullopt,
-        .objectives = {
-            // Caught up with at the first repair step that brings the warning, or when the attack comes
-            // first.
-            {.id = 1,
-             .accomplished =
-                 cannotSay("the enemy's engineer has made a repair step on the centre bridge, or the "
-                           "counter-attack has come")},
-            {.id = 2, .accomplished = radiosDone},
-            {.id = 3, .accomplished = outpostHeld},
-            // The captured factory is the human's at that moment.
-            {.id = 4, .accomplished = atLeast(1, 0, Units::N_BUILDING_TANKFACTORY)},
-            {.id = 5, .accomplished = atLeast(1, 0, Units::L_TRUCK_RADIO)},
-        },
+        .objectives =
+            {
+                // Caught up with at the first repair step that brings the warning, or when the attack comes
+                // first.
+                {.id = 1,
+                 .accomplished =
+                     cannotSay("the enemy's engineer has made a repair step on the centre bridge, or the "
+                               "counter-attack has come")},
+                {.id = 2, .accomplished = radiosDone},
+                {.id = 3, .accomplished = outpostHeld},
+                // The captured factory is the human's at that moment.
+                {.id = 4, .accomplished = atLeast(1, 0, Units::N_BUILDING_TANKFACTORY)},
+                {.id = 5, .accomplished = atLeast(1, 0, Units::L_TRUCK_RADIO)},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

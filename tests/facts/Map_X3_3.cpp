@@ -10,9 +10,21 @@ namespace {
 Fact attackersBeaten() {
     return all({
         roundAtLeast(13),
-        squadGone(1), squadGone(2), squadGone(3), squadGone(4), squadGone(5),
-        squadGone(6), squadGone(7), squadGone(8), squadGone(9), squadGone(10),
-        squadGone(11), squadGone(12), squadGone(13), squadGone(14), squadGone(15),
+        squadGone(1),
+        squadGone(2),
+        squadGone(3),
+        squadGone(4),
+        squadGone(5),
+        squadGone(6),
+        squadGone(7),
+        squadGone(8),
+        squadGone(9),
+        squadGone(10),
+        squadGone(11),
+        squadGone(12),
+        squadGone(13),
+        squadGone(14),
+        squadGone(15),
         squadGone(18),
     });
 }
@@ -29,17 +41,18 @@ MissionFacts Map_X3_3Facts() {
         // Lost when an HQ or a tank factory is destroyed while the human's; one taken by the enemy and
         // destroyed then is not.
         .defeat = any({destroyedWhileOwnedBy(0, depot), destroyedWhileOwnedBy(0, factory)}),
-        .objectives = {
-            {.id = 1, .accomplished = attackersBeaten()},
-            // The depot and the factory are declared kept at the victory.
-            {.id = 2, .accomplished = attackersBeaten(), .keeps = true},
-            {.id = 3, .accomplished = attackersBeaten(), .keeps = true},
-            // Kept down until the victory; it fails when the bridge is whole again.
-            {.id = 4,
-             .accomplished = all({attackersBeaten(), no(whole(bridge))}),
-             .failed = whole(bridge),
-             .keeps = true},
-        },
+        .objectives =
+            {
+                {.id = 1, .accomplished = attackersBeaten()},
+                // The depot and the factory are declared kept at the victory.
+                {.id = 2, .accomplished = attackersBeaten(), .keeps = true},
+                {.id = 3, .accomplished = attackersBeaten(), .keeps = true},
+                // Kept down until the victory; it fails when the bridge is whole again.
+                {.id = 4,
+                 .accomplished = all({attackersBeaten(), no(whole(bridge))}),
+                 .failed = whole(bridge),
+                 .keeps = true},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

@@ -53,13 +53,14 @@ MissionFacts Map_X4_1Facts() {
         .victory = all({garrisonBeaten, depotTaken, airfieldTaken}),
         // Lost when the depot or the airfield is destroyed while the enemy holds it.
         .defeat = any({destroyedWhileOwnedBy(1, depot), destroyedWhileOwnedBy(1, airfield)}),
-        .objectives = {
-            {.id = 1, .accomplished = depotTaken},
-            {.id = 2, .accomplished = airfieldTaken},
-            {.id = 3, .accomplished = garrisonBeaten},
-            // The depot's capture ends the alarm and counts as prevented.
-            {.id = 4, .accomplished = any({messengersStopped, depotTaken}), .failed = messengerReported},
-        },
+        .objectives =
+            {
+                {.id = 1, .accomplished = depotTaken},
+                {.id = 2, .accomplished = airfieldTaken},
+                {.id = 3, .accomplished = garrisonBeaten},
+                // The depot's capture ends the alarm and counts as prevented.
+                {.id = 4, .accomplished = any({messengersStopped, depotTaken}), .failed = messengerReported},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

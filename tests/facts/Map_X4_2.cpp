@@ -63,17 +63,18 @@ MissionFacts Map_X4_2Facts() {
         .victory = all({spyCarsDestroyed, roadblocksCleared}),
         // The mission cannot be lost.
         .defeat = std::nullopt,
-        .objectives = {
-            {.id = 1, .accomplished = spyCarsDestroyed},
-            {.id = 2, .accomplished = roadblocksCleared},
-            // Any howitzer of the enemy counts, not only the four placed ones, destroyed or taken.
-            {.id = 3, .accomplished = lostOnceOfKind(4, Units::L_ARTILLERY_HOWITZER)},
-            {.id = 4, .accomplished = cannotSay("three spy cars detected by radar")},
-            // Taken by the human or destroyed while the enemy holds it.
-            {.id = 5,
-             .accomplished = any({atLeast(1, 0, Units::N_BUILDING_TANKFACTORY),
-                                  lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY)})},
-        },
+        .objectives =
+            {
+                {.id = 1, .accomplished = spyCarsDestroyed},
+                {.id = 2, .accomplished = roadblocksCleared},
+                // Any howitzer of the enemy counts, not only the four placed ones, destroyed or taken.
+                {.id = 3, .accomplished = lostOnceOfKind(4, Units::L_ARTILLERY_HOWITZER)},
+                {.id = 4, .accomplished = cannotSay("three spy cars detected by radar")},
+                // Taken by the human or destroyed while the enemy holds it.
+                {.id = 5,
+                 .accomplished = any({atLeast(1, 0, Units::N_BUILDING_TANKFACTORY),
+                                      lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY)})},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

@@ -57,13 +57,14 @@ MissionFacts Map_X4_3Facts() {
                  cannotSay("the Allied HQ was taken or destroyed once; it may have been retaken since")}),
         // Lost when the human's HQ is destroyed while his; one taken by the enemy and destroyed then is not.
         .defeat = std::nullopt,
-        .objectives = {
-            {.id = 1, .accomplished = leaderDestroyed},
-            {.id = 2, .accomplished = gunDone},
-            {.id = 3, .accomplished = hqFallen},
-            {.id = 4, .accomplished = airfieldFallen},
-            {.id = 6, .accomplished = bridgesRepaired},
-        },
+        .objectives =
+            {
+                {.id = 1, .accomplished = leaderDestroyed},
+                {.id = 2, .accomplished = gunDone},
+                {.id = 3, .accomplished = hqFallen},
+                {.id = 4, .accomplished = airfieldFallen},
+                {.id = 6, .accomplished = bridgesRepaired},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

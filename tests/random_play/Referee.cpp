@@ -13,21 +13,22 @@ const std::set<std::pair<std::string_view, int>> meantReopenings{
 };
 
 /// What puts something in front of the player.
-const std::set<std::string_view> presentations{
-    "displaySubtitle", "displaySubtitleAutoEx", "startCutscene", "moveCameraEx", "showMarkerAt",
-    "showScaledMarkerAt"};
+const std::set<std::string_view> presentations{"displaySubtitle", "displaySubtitleAutoEx",
+                                               "startCutscene",   "moveCameraEx",
+                                               "showMarkerAt",    "showScaledMarkerAt"};
 
 /// What an ending alone may still do once its outcome is on screen.
-const std::set<std::string_view> screenChanges{
-    "displaySubtitle", "displaySubtitleAutoEx", "dismissSubtitle", "startCutscene", "stopCutscene",
-    "moveCameraEx",    "showMarkerAt",          "showScaledMarkerAt"};
+const std::set<std::string_view> screenChanges{"displaySubtitle", "displaySubtitleAutoEx", "dismissSubtitle",
+                                               "startCutscene",   "stopCutscene",          "moveCameraEx",
+                                               "showMarkerAt",    "showScaledMarkerAt"};
 
 bool isOutcome(std::string_view call) {
     return call == "displaySubtitle T_MISSION_VICTORY" || call == "displaySubtitle T_MISSION_FAILED";
 }
 
 bool setsOffDefeat(const std::string& call) {
-    return (call.starts_with("runForPlayer ") || call.starts_with("sleep ")) && call.ends_with(" missionFailed");
+    return (call.starts_with("runForPlayer ") || call.starts_with("sleep ")) &&
+           call.ends_with(" missionFailed");
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ void Referee::judgeObjective(const std::string& call) {
         const bool isMeant = status == "IN_PROGRESS" && closed->second == "ACCOMPLISHED" &&
                              meantReopenings.contains({map, objective});
         if (!isMeant) {
-            return breaks(fmt::format("objective {} turns {} after it was {}", objective, status, closed->second));
+            return breaks(
+                fmt::format("objective {} turns {} after it was {}", objective, status, closed->second));
         }
         closedObjectives.erase(closed);
     }
@@ -160,11 +162,12 @@ void Referee::judgePresentation(const std::string& operation, const std::string&
     }
     if (controls.isInCutscene && cutsceneOwner && *cutsceneOwner != by &&
         watched->dispatcher.scheduler.isUnderWay(*cutsceneOwner)) {
-        return breaks(fmt::format("{} ({}) breaks into the cutscene of {}", nameOf(by), call,
-                                  nameOf(*cutsceneOwner)));
+        return breaks(
+            fmt::format("{} ({}) breaks into the cutscene of {}", nameOf(by), call, nameOf(*cutsceneOwner)));
     }
     if (operation.starts_with("displaySubtitle")) {
-        if (subtitleOwner && *subtitleOwner != by && watched->dispatcher.scheduler.isUnderWay(*subtitleOwner)) {
+        if (subtitleOwner && *subtitleOwner != by &&
+            watched->dispatcher.scheduler.isUnderWay(*subtitleOwner)) {
             return breaks(fmt::format("{} ({}) covers the timed subtitle of {}", nameOf(by), call,
                                       nameOf(*subtitleOwner)));
         }
@@ -191,7 +194,8 @@ void Referee::judgeEnd(const std::string& call) {
     }
     if (defeatDeadline) return breaks("the game is won, though it was lost: " + defeatReason);
     if (!failedOnlyWithTheGame.empty()) {
-        return breaks(fmt::format("objective {} has failed in a game that is won", *failedOnlyWithTheGame.begin()));
+        return breaks(
+            fmt::format("objective {} has failed in a game that is won", *failedOnlyWithTheGame.begin()));
     }
     if (mission->victory && !victoryMayBeDecided && !mission->victory->holds(*watched)) {
         breaks("the game is won, but not so: " + mission->victory->text());

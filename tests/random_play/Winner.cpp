@@ -29,7 +29,8 @@ std::optional<std::string> Winner::playToWin(int mostLines, std::vector<std::str
             auto goals = aims();
             // Another try goes for the aims in another order.
             for (std::size_t j = goals.size(); j > 1; --j) {
-                std::swap(goals[j - 1], goals[static_cast<std::size_t>(dice.roll(0, static_cast<int>(j) - 1))]);
+                std::swap(goals[j - 1],
+                          goals[static_cast<std::size_t>(dice.roll(0, static_cast<int>(j) - 1))]);
             }
             for (const Aim& aim : goals) {
                 if ((line = lineFor(aim))) break;
@@ -48,7 +49,8 @@ std::vector<Aim> Winner::aims() const {
     const MissionFacts& facts = *referee.facts();
     std::vector<Aim> goals = facts.victory->aimsIn(game);
     for (const ObjectiveFacts& objective : facts.objectives) {
-        if (objective.keeps || game.objectives.read(MissionId{objective.id}).status != MissionStatus::IN_PROGRESS) {
+        if (objective.keeps ||
+            game.objectives.read(MissionId{objective.id}).status != MissionStatus::IN_PROGRESS) {
             continue;
         }
         const auto more = objective.accomplished.aimsIn(game);
@@ -59,15 +61,18 @@ std::vector<Aim> Winner::aims() const {
 
 std::optional<std::string> Winner::pushOn() const {
     for (const auto& [id, unit] : referee.game().board.units()) {
-        if (unit->owner == human && isFree(*unit) && unit->firstCargo() != nullptr && !headless::isBuilding(unit->kind)) {
+        if (unit->owner == human && isFree(*unit) && unit->firstCargo() != nullptr &&
+            !headless::isBuilding(unit->kind)) {
             return fmt::format("unload {} {} {}", id.value, unit->tile.x, unit->tile.y);
         }
     }
     // Buildings are to be taken, not destroyed.
     const Piece* taker = fighter();
     for (const auto& [id, unit] : referee.game().board.units()) {
-        if (taker == nullptr || unit->owner != 1 || !headless::isBuilding(unit->kind) || !unit->canBeCaptured) continue;
-        if (taker->tile != unit->tile) return fmt::format("move {} {} {}", taker->id.value, unit->tile.x, unit->tile.y);
+        if (taker == nullptr || unit->owner != 1 || !headless::isBuilding(unit->kind) || !unit->canBeCaptured)
+            continue;
+        if (taker->tile != unit->tile)
+            return fmt::format("move {} {} {}", taker->id.value, unit->tile.x, unit->tile.y);
         return fmt::format("capture {} {}", taker->id.value, id.value);
     }
     for (const auto& [id, unit] : referee.game().board.units()) {
@@ -96,7 +101,8 @@ const Piece* Winner::fighter() const {
 
 const Piece* Winner::unitCalled(std::string_view part) const {
     for (const auto& [id, unit] : referee.game().board.units()) {
-        if (unit->owner == human && isFree(*unit) && headless::nameOf(unit->kind).find(part) != std::string::npos) {
+        if (unit->owner == human && isFree(*unit) &&
+            headless::nameOf(unit->kind).find(part) != std::string::npos) {
             return unit;
         }
     }
@@ -109,7 +115,8 @@ std::optional<std::string> Winner::attack(const Piece& aimedAt) const {
     while (outermost->carrier != nullptr) outermost = outermost->carrier;
     const Piece& target = *outermost;
     if (target.owner == human) return std::nullopt;
-    if (const Piece* attacker = fighter()) return fmt::format("attack {} {} 0", attacker->id.value, target.id.value);
+    if (const Piece* attacker = fighter())
+        return fmt::format("attack {} {} 0", attacker->id.value, target.id.value);
     return fmt::format("destroy {}", target.id.value);
 }
 
@@ -118,10 +125,11 @@ std::optional<std::string> Winner::lineFor(const Aim& aim) {
     switch (aim.what) {
         case Aim::destroy:
             for (const auto& [id, unit] : board.units()) {
-                const bool isAimedAt = aim.unit >= 0 ? id == UnitId{aim.unit}
-                                       : aim.squad >= 0
-                                           ? unit->squad == SquadId{aim.squad}
-                                           : unit->owner == aim.owner && (aim.kind == anyTemplate || unit->kind == aim.kind);
+                const bool isAimedAt =
+                    aim.unit >= 0 ? id == UnitId{aim.unit}
+                    : aim.squad >= 0
+                        ? unit->squad == SquadId{aim.squad}
+                        : unit->owner == aim.owner && (aim.kind == anyTemplate || unit->kind == aim.kind);
                 if (isAimedAt && !unit->isBeingLost && !unit->isWrecked) {
                     if (auto line = attack(*unit)) return line;
                 }
@@ -139,9 +147,11 @@ std::optional<std::string> Winner::lineFor(const Aim& aim) {
         case Aim::occupy:
             for (const auto& [id, unit] : board.units()) {
                 if (unit->owner != human || unit->isBeingLost || isMine(*unit)) continue;
-                if (aim.kind != anyTemplate ? unit->kind != aim.kind : !headless::isGroundUnit(unit->kind)) continue;
+                if (aim.kind != anyTemplate ? unit->kind != aim.kind : !headless::isGroundUnit(unit->kind))
+                    continue;
                 if (unit->carrier != nullptr) {
-                    return fmt::format("unload {} {} {} {}", unit->carrier->id.value, aim.tile.x, aim.tile.y, id.value);
+                    return fmt::format("unload {} {} {} {}", unit->carrier->id.value, aim.tile.x, aim.tile.y,
+                                       id.value);
                 }
                 return fmt::format("move {} {} {}", id.value, aim.tile.x, aim.tile.y);
             }

@@ -124,10 +124,12 @@ public:
         std::string counts;
         for (const auto& [outcome, games] : outcomes) counts += fmt::format(", {} {}", games, outcome);
         if (canBeWon) {
-            fmt::print("{}: {} events{}, {} won by the winning player\n", map, eventsPlayed, counts, wonByWinner);
+            fmt::print("{}: {} events{}, {} won by the winning player\n", map, eventsPlayed, counts,
+                       wonByWinner);
         } else {
-            fmt::print("{}: {} events{}; liveness not judged: the winning player cannot win it from the start\n", map,
-                       eventsPlayed, counts);
+            fmt::print(
+                "{}: {} events{}; liveness not judged: the winning player cannot win it from the start\n",
+                map, eventsPlayed, counts);
         }
         for (const auto& [rule, games] : rulesBroken) fmt::print("  {} games: {}\n", games, rule);
     }
@@ -217,7 +219,8 @@ int judgeScenarios(const std::vector<std::string>& files) {
             if (!broken) broken = referee.play("advance");
             const headless::Game& game = referee.game();
             if (!broken && !game.isOver() && !referee.isLosing() && game.dispatcher.module().canBeSaved()) {
-                broken = RandomGames(std::string(playtest::splitAtBlanks(lines.front())[1])).livenessAfter(lines);
+                broken =
+                    RandomGames(std::string(playtest::splitAtBlanks(lines.front())[1])).livenessAfter(lines);
             }
         } catch (const playtest::Failure& failure) {
             broken = std::string("bad scenario: ") + failure.what();
@@ -244,13 +247,18 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--seed", firstSeed, "The first game's seed");
     app.add_flag("--overlap", overlap,
                  "Play each scenario again with every event fired while the one before it is still shown");
-    app.add_flag("--from-the-start", fromTheStart, "Only let the winning player try from the board as it starts");
+    app.add_flag("--from-the-start", fromTheStart,
+                 "Only let the winning player try from the board as it starts");
     app.add_flag("--survey", survey, "Play every game, and only count the rules that they broke");
-    app.add_option("--judge", judged, "Only play these scenarios under the referee, without their expectations");
+    app.add_option("--judge", judged,
+                   "Only play these scenarios under the referee, without their expectations");
     app.add_option("MAP", maps, "The maps; all of them if none is given");
     CLI11_PARSE(app, argc, argv);
     if (!judged.empty() && overlap) {
-        return std::ranges::count_if(judged, [](const std::string& file) { return !keepsToItsTiming(file); }) == 0 ? 0 : 1;
+        return std::ranges::count_if(judged,
+                                     [](const std::string& file) { return !keepsToItsTiming(file); }) == 0
+                   ? 0
+                   : 1;
     }
     if (!judged.empty()) return judgeScenarios(judged);
     if (maps.empty()) {
