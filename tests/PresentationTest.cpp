@@ -192,7 +192,8 @@ std::vector<double> timesOf(const Played& played, const std::string& call) {
 
 TEST(CampaignEndings, AnEndingIsFinal) {
     // A counter asked for after the defeat is never shown, and changes nothing.
-    Played played = play<Ending>("start\nend-turn\ncursor 2 2\ncursor 1 1\nend-turn\nexpect objective 2 IN_PROGRESS");
+    Played played =
+        play<Ending>("start\nend-turn\ncursor 2 2\ncursor 1 1\nend-turn\nexpect objective 2 IN_PROGRESS");
     EXPECT_THAT(played.callsOf("displaySubtitle"), ElementsAre("T_MISSION_FAILED"));
 
     // A defeat in the middle of a cutscene waits for its end, and its text then stays for four seconds.

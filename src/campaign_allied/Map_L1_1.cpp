@@ -1,5 +1,8 @@
 // The first Allied landing: get ashore, break the coastal defences, beat the counter-attack.
 // The mission is lost with the carrier.
+#include <algorithm>
+#include <vector>
+
 #include "foundation/mission_framework.h"
 
 namespace missions {
@@ -133,6 +136,12 @@ private:
     Stored<int> bunkersDestroyedYet{*this, "bunkersDestroyedYet", 0};
     Stored<bool> spawnPlaneWaves{*this, "spawnPlaneWaves", true};
     Stored<bool> counterAttackCalled{*this, "counterAttackCalled", false};
+    // Each gun and bunker counts once, whichever way it was taken out, and each attacker once, however he
+    // fell.
+    StoredSet<UnitId> takenOut{*this, "takenOut"};
+    StoredSet<UnitId> attackers{*this, "attackers"};
+    // The first wave's boats: the landing is over when none of them has anyone left aboard.
+    StoredSet<UnitId> landingCraft{*this, "landingCraft"};
     Handover<Tile> flamethrowerTile{*this, "flamethrowerX", "flamethrowerY"};
     Handover<Tile> artilleryTile{*this, "artilleryX", "artilleryY"};
     Handover<Tile> mineTile{*this, "mineX", "mineY"};
@@ -146,6 +155,7 @@ private:
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
 
         host.addOnUnitUnloadedTrigger({PLAYER_ID}, BY_NAME(onUnitUnloaded));
+        host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_SHIP_LCT}, BY_NAME(onLandingCraftLost));
         host.addOnUnitUnloadedTrigger({PLAYER_ID, Units::L_INFANTRY_FLAME}, BY_NAME(onFlamethrowerUnloaded));
 
         constexpr UnitFilter gun{AI_ID, Units::X_ARTILLERY_COAST_SE, beachCannon};
@@ -154,6 +164,10 @@ private:
         host.addOnUnitDestroyedTrigger(tower, BY_NAME(onBeachCannonDestroyed));
         host.addOnBunkerClearedTrigger(gun, BY_NAME(onBeachCannonCleared));
         host.addOnBunkerClearedTrigger(tower, BY_NAME(onBeachCannonCleared));
+        host.addOnUnitCapturedTrigger({PLAYER_ID, gun.templateId, beachCannon},
+                                      BY_NAME(onBeachCannonCaptured));
+        host.addOnUnitCapturedTrigger({PLAYER_ID, tower.templateId, beachBunker},
+                                      BY_NAME(onBeachCannonCaptured));
         for (const Units kind : emplacements) {
             host.addOnUnitHasAttackedTrigger({AI_ID, kind}, BY_NAME(onArtilleryHasAttacked));
         }
@@ -174,6 +188,13 @@ private:
 
         host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onBunkerDestroyedCountUp));
         host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onBunkerClearedCountUp));
+        for (const Units kind : emplacements) {
+            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(onBunkerCapturedCountUp));
+        }
+
+        // The attackers count from the moment they are on the board, also aboard what is not the enemy's.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onAttackerDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onAttackerCaptured));
     }
 
     void setUpBoard() override {
@@ -181,7 +202,11 @@ private:
         host.gainGold(PLAYER_ID, 1500);
         blockAbilities({GlobalAbility::AIRSTRIKE, GlobalAbility::BLIMB, GlobalAbility::PARATROOPER,
                         GlobalAbility::RADAR, GlobalAbility::SUPPLY_CRATE});
-        spawnAllAboard(Units::L_SHIP_LCT, PLAYER_ID, noSquad, firstLanding);
+        for (const ShortSpawnRow& row : firstLanding) {
+            landingCraft.add(
+                host.spawnUnitWithTransporter(PLAYER_ID, Units::L_SHIP_LCT, row.kind, row.tile, noSquad)
+                    .getId());
+        }
         spawn(PLAYER_ID, Units::L_PLANE_BOMBER, {12, 4});
         keepBalloonsAloft(playerBalloons);
     }
@@ -279,8 +304,27 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareShoreReachedProgress));
     }
 
+    // With the last boat of the first wave unloaded or sunk, whoever is ashore has landed.
+    void onLandingCraftLost() {
+        if (isInProgress(missionIds::reachShore) && !isAnyoneAfloat()) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareShoreReachedProgress));
+        }
+    }
+
+    bool isAnyoneAfloat() const {
+        return std::ranges::any_of(landingCraft.get(), [this](UnitId id) {
+            const auto craft = host.getUnitById(id);
+            return craft && craft->getPlayerId() == PLAYER_ID && craft->getLoadedUnitAt(0).has_value();
+        });
+    }
+
+    bool isLandingOver() const {
+        return progressOf(missionIds::reachShore) >= unitsOnBeach || !isAnyoneAfloat();
+    }
+
     void prepareShoreReachedProgress() {
-        playCounter(BY_NAME(showShoreReachedProgress), missionIds::reachShore, unitsOnBeach);
+        playDeciding(BY_NAME(showShoreReachedProgress),
+                     [this] { return isLandingOver() && !isClosed(missionIds::reachShore); });
     }
 
     void showShoreReachedProgress() {
@@ -288,7 +332,7 @@ private:
         if (isAccomplished(missionIds::reachShore)) return;
 
         const int ashore = progressOf(missionIds::reachShore);
-        if (ashore < unitsOnBeach) {
+        if (!isLandingOver()) {
             host.wait(0.5);
             utils.showMissionProgressTwoVar(ashore, unitsOnBeach, Text::T_CAMP_L1_1_PRIMARY1_COUNTER);
             return;
@@ -333,13 +377,20 @@ private:
 
     static bool isBeachFortification(Unit unit) { return isOneOf(unit.getId(), {beachCannon, beachBunker}); }
 
-    void onBeachCannonDestroyed() {
-        utils.incrementMissionProgress(missionIds::takeOutFortifications);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareFortificationsProgress));
-    }
+    void onBeachCannonDestroyed(Unit fortification) { countFortification(fortification); }
 
     void onBeachCannonCleared(Unit /*flamethrower*/, Unit bunker) {
-        if (isBeachFortification(bunker)) onBeachCannonDestroyed();
+        if (isBeachFortification(bunker)) countFortification(bunker);
+    }
+
+    void onBeachCannonCaptured(Unit /*capturer*/, Unit fortification) { countFortification(fortification); }
+
+    // A gun that was burnt out and manned again counts no more when it falls.
+    void countFortification(Unit fortification) {
+        if (takenOut.contains(fortification.getId())) return;
+        takenOut.add(fortification.getId());
+        utils.incrementMissionProgress(missionIds::takeOutFortifications);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareFortificationsProgress));
     }
 
     void prepareFortificationsProgress() {
@@ -348,12 +399,15 @@ private:
     }
 
     void showFortificationsProgress() {
-        const int takenOut = progressOf(missionIds::takeOutFortifications);
-        if (takenOut < fortificationsToDestroy) {
-            utils.showMissionProgress(takenOut, Text::T_CAMP_L1_1_PRIMARY2_COUNTER);
+        if (isAccomplished(missionIds::takeOutFortifications)) return;
+
+        const int fortificationsDown = progressOf(missionIds::takeOutFortifications);
+        if (fortificationsDown < fortificationsToDestroy) {
+            utils.showMissionProgress(fortificationsDown, Text::T_CAMP_L1_1_PRIMARY2_COUNTER);
             return;
         }
         host.removeTrigger(BY_NAME(onBeachCannonCleared));
+        host.removeTrigger(BY_NAME(onBeachCannonCaptured));
         accomplishMissionWithPause(missionIds::takeOutFortifications);
         checkForVictory();
         if (isNotStarted(missionIds::destroyBunkers)) {
@@ -375,8 +429,17 @@ private:
     // The guns and bunkers behind the beach. They count from the start, and the first opens the objective.
 
     void onBunkerDestroyedCountUp(Unit unit) {
-        if (unit.getPlayerId() != AI_ID || !contains(emplacements, unit.getTemplateId())) return;
-        if (isBeachFortification(unit)) return;
+        if (unit.getPlayerId() == AI_ID) countBunker(unit);
+    }
+
+    void onBunkerClearedCountUp(Unit /*flamethrower*/, Unit bunker) { countBunker(bunker); }
+
+    void onBunkerCapturedCountUp(Unit /*capturer*/, Unit bunker) { countBunker(bunker); }
+
+    void countBunker(Unit unit) {
+        if (!contains(emplacements, unit.getTemplateId()) || isBeachFortification(unit)) return;
+        if (takenOut.contains(unit.getId())) return;
+        takenOut.add(unit.getId());
 
         utils.incrementMissionProgress(missionIds::destroyBunkers);
         ++bunkersDestroyedYet;
@@ -387,8 +450,6 @@ private:
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerDestroyedProgress));
         }
     }
-
-    void onBunkerClearedCountUp(Unit /*flamethrower*/, Unit bunker) { onBunkerDestroyedCountUp(bunker); }
 
     void prepareAlternativeBunkerCutscene() { play(BY_NAME(startAlternativeBunkerCutscene)); }
 
@@ -404,15 +465,24 @@ private:
         openMissionWithPause(missionIds::destroyBunkers);
     }
 
+    // A counter shown again still calls the counter-attack, if the one before it did not.
     void prepareBunkerDestroyedProgress() {
-        playCounter(BY_NAME(showBunkerDestroyedProgress), missionIds::destroyBunkers, bunkersToDestroy);
+        playDeciding(BY_NAME(showBunkerDestroyedProgress), [this] {
+            return isCounterAttackDue() || (isInProgress(missionIds::destroyBunkers) &&
+                                            progressOf(missionIds::destroyBunkers) >= bunkersToDestroy);
+        });
+    }
+
+    bool isCounterAttackDue() const {
+        return isInProgress(missionIds::destroyBunkers) && !counterAttackCalled &&
+               progressOf(missionIds::destroyBunkers) >= fourBunkersDestroyed;
     }
 
     void showBunkerDestroyedProgress() {
         if (!isInProgress(missionIds::destroyBunkers)) return;
 
         const int destroyed = progressOf(missionIds::destroyBunkers);
-        if (destroyed >= fourBunkersDestroyed && !counterAttackCalled) {
+        if (isCounterAttackDue()) {
             counterAttackCalled = true;
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerCutscene));
         }
@@ -437,8 +507,8 @@ private:
         say(Text::T_CAMP_L1_1_PRIMARY4_FLAVOR1, 4);
         liftFog({5, 22}, 1);
         liftFog({2, 16}, 1);
-        spawnAll(AI_ID, enemySquadIds::attackSquadOne, attackWave1);
-        spawnAll(AI_ID, enemySquadIds::attackSquadTwo, attackWave2);
+        enlist(enemySquadIds::attackSquadOne, attackWave1);
+        enlist(enemySquadIds::attackSquadTwo, attackWave2);
         say(Text::T_CAMP_L1_1_PRIMARY4_FLAVOR2, 4);
         restoreFog({5, 22}, 1);
         restoreFog({2, 16}, 1);
@@ -451,16 +521,28 @@ private:
                       {FLAG_KILL_ALL_AT_WAY, FLAG_SEARCH_AREA_AFTER_ATTACK});
             }
         }
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onAttackerDestroyed));
         openMissionWithPause(missionIds::pushBackAdvance);
+    }
+
+    void enlist(SquadId squad, std::span<const ShortSpawnRow> wave) {
+        for (const ShortSpawnRow& row : wave) attackers.add(utils.spawnUnitFromShortTable(AI_ID, squad, row));
     }
 
     void checkWaypointsAttackers(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
         if (contains(attackSquads, squad)) utils.checkWaypoints(squad, orders, waypointTableAttackers);
     }
 
+    // An attacker falls, goes down with what carried him, or is taken prisoner.
     void onAttackerDestroyed(Unit unit) {
-        if (!contains(attackSquads, unit.getSquadId())) return;
+        countAttackerLost(unit);
+        for (const Unit aboard : Utils::lostAboard(unit)) countAttackerLost(aboard);
+    }
+
+    void onAttackerCaptured(Unit /*capturer*/, Unit unit) { countAttackerLost(unit); }
+
+    void countAttackerLost(Unit unit) {
+        if (!attackers.contains(unit.getId())) return;
+        attackers.remove(unit.getId());
         utils.incrementMissionProgress(missionIds::pushBackAdvance);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerDestroyedProgress));
     }
@@ -470,6 +552,7 @@ private:
     }
 
     void showAttackerDestroyedProgress() {
+        if (isAccomplished(missionIds::pushBackAdvance)) return;
         if (progressOf(missionIds::pushBackAdvance) < attackersToKill) return;
         accomplishMissionWithPause(missionIds::pushBackAdvance);
         checkForVictory();
@@ -571,6 +654,12 @@ private:
 
     void onAirstrikeCalled() {
         host.removeTrigger(BY_NAME(onAirstrikeCalled));
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirstrikeCalled));
+    }
+
+    void prepareAirstrikeCalled() { play(BY_NAME(showAirstrikeCalled)); }
+
+    void showAirstrikeCalled() {
         host.wait(1);
         accomplishMissionWithPause(missionIds::callAirstrike);
     }
@@ -623,8 +712,19 @@ private:
         openMission(missionIds::clearMines);
     }
 
+    // Mines count from the start, and their counter waits its turn like any other.
     void onMineDisarmed() {
         utils.incrementMissionProgress(missionIds::clearMines);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareMinesDisarmedProgress));
+    }
+
+    void prepareMinesDisarmedProgress() {
+        playCounter(BY_NAME(showMinesDisarmedProgress), missionIds::clearMines, minesToDisarm);
+    }
+
+    void showMinesDisarmedProgress() {
+        if (isAccomplished(missionIds::clearMines)) return;
+
         const int disarmed = progressOf(missionIds::clearMines);
         if (disarmed < minesToDisarm) {
             utils.showMissionProgress(disarmed, Text::T_CAMP_L1_1_SECONDARY1_FLAVOR3);

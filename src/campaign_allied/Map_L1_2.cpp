@@ -151,6 +151,9 @@ private:
     Stored<bool> spawnPlaneWaves{*this, "spawnPlaneWaves", false};
     Stored<bool> tanksCalled{*this, "tanksCalled", false};
     Stored<bool> infantryCalled{*this, "infantryCalled", false};
+    // Each defender and each barricade counts once, whichever way it is lost.
+    StoredSet<UnitId> defenders{*this, "defenders"};
+    StoredSet<UnitId> barricadesDown{*this, "barricadesDown"};
 
     // Start-up
 
@@ -160,7 +163,9 @@ private:
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_SHIP_AC}, BY_NAME(transitionToFail));
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
 
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onDefenderKilled));
+        // Also aboard a carrier that is not the enemy's.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onDefenderKilled));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onDefenderCaptured));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BUILDING_CRATES}, BY_NAME(onCratesRecaptured));
 
         constexpr Units airfield = Units::X_BUILDING_AIRFIELD;
@@ -182,6 +187,9 @@ private:
         host.addOnGameResumeTrigger(BY_NAME(setBalloonTurns));
         for (const UnitFilter& barricade : barricades) {
             host.addOnUnitDestroyedTrigger(barricade, BY_NAME(onBarricadeDestroyed));
+            host.addOnBunkerClearedTrigger(barricade, BY_NAME(onBarricadeCleared));
+            host.addOnUnitCapturedTrigger({PLAYER_ID, barricade.templateId, barricade.unitId},
+                                          BY_NAME(onBarricadeCaptured));
         }
     }
 
@@ -194,6 +202,9 @@ private:
         spawnAll(PLAYER_ID, noSquad, airCover);
         fortifyAll(dugInUnits);
         setBalloonTurns();
+        for (const SquadId squad : beachDefenders) {
+            for (const Unit defender : host.getSquadUnits(squad)) defenders.add(defender.getId());
+        }
     }
 
     void loadValues() override {
@@ -251,17 +262,38 @@ private:
 
     void reduceAAactionPoints() { freeze(beachArtillery); }
 
+    // A defender falls, goes down with what carried him, or is taken prisoner.
     void onDefenderKilled(Unit unit) {
-        if (!contains(beachDefenders, unit.getSquadId())) return;
+        countDefenderLost(unit);
+        for (const Unit aboard : Utils::lostAboard(unit)) countDefenderLost(aboard);
+    }
+
+    void onDefenderCaptured(Unit /*capturer*/, Unit unit) { countDefenderLost(unit); }
+
+    void countDefenderLost(Unit unit) {
+        if (!defenders.contains(unit.getId())) return;
+        defenders.remove(unit.getId());
         utils.incrementMissionProgress(missionIds::clearBeach);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefenderMissionProgress));
     }
 
+    // A counter shown again still calls the reinforcements that the one before it did not.
     void prepareDefenderMissionProgress() {
-        playCounter(BY_NAME(showDefenderMissionProgress), missionIds::clearBeach, defendersToKill);
+        playDeciding(BY_NAME(showDefenderMissionProgress), [this] {
+            const int killed = progressOf(missionIds::clearBeach);
+            return areReinforcementsDue(killed) ||
+                   (killed >= defendersToKill && !isClosed(missionIds::clearBeach));
+        });
+    }
+
+    bool areReinforcementsDue(int killed) const {
+        return (killed >= sixDefendersKilled && !tanksCalled) ||
+               (killed >= eightDefendersKilled && !infantryCalled);
     }
 
     void showDefenderMissionProgress() {
+        if (isAccomplished(missionIds::clearBeach)) return;
+
         const int killed = progressOf(missionIds::clearBeach);
         callReinforcements(killed);
         if (killed < defendersToKill) {
@@ -269,6 +301,7 @@ private:
             return;
         }
         host.removeTrigger(BY_NAME(onDefenderKilled));
+        host.removeTrigger(BY_NAME(onDefenderCaptured));
         accomplishMissionWithPause(missionIds::clearBeach);
         say(Text::T_SUBTITLE_PRAISE_2, 3);
         checkForVictory();
@@ -327,7 +360,8 @@ private:
         utils.endCutscene();
     }
 
-    // The two breaches. Their barricades count from the start, whether or not they have been shown.
+    // The two breaches. Their barricades count from the start, whether or not they have been shown, and
+    // whether they are destroyed, burnt out or taken over.
 
     void onBreachBarricadeSighted(Unit /*seer*/, Unit sighted) {
         if (!isOneOf(sighted.getId(), {barricade3, barricade6})) return;
@@ -352,7 +386,17 @@ private:
         openMission(missionIds::breakOneBarricade);
     }
 
-    void onBarricadeDestroyed(Unit barricade) {
+    void onBarricadeDestroyed(Unit barricade) { countBarricade(barricade); }
+
+    void onBarricadeCleared(Unit /*flamethrower*/, Unit barricade) { countBarricade(barricade); }
+
+    void onBarricadeCaptured(Unit /*capturer*/, Unit barricade) { countBarricade(barricade); }
+
+    // What a fallen barricade decides is decided at once; what it shows waits its turn.
+    void countBarricade(Unit barricade) {
+        if (barricadesDown.contains(barricade.getId())) return;
+        barricadesDown.add(barricade.getId());
+
         const bool isLeft = contains(BarricadesLeftIds, barricade.getId());
         const int standing = isLeft ? --barricadesLeftTotal : --barricadesRightTotal;
         print(isLeft ? "barricadesLeftTotal: " : "barricadesRightTotal: ", standing);
@@ -363,20 +407,33 @@ private:
             breakThrough();
         } else {
             utils.incrementMissionProgress(missionIds::breakOneBarricade);
-            utils.showMissionProgress(progressOf(missionIds::breakOneBarricade),
-                                      Text::T_CAMP_L1_2_PRIMARY2_COUNTER);
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareBarricadeProgress));
         }
+    }
+
+    void prepareBarricadeProgress() { play(BY_NAME(showBarricadeProgress)); }
+
+    void showBarricadeProgress() {
+        if (isAccomplished(missionIds::breakOneBarricade)) return;
+        utils.showMissionProgress(progressOf(missionIds::breakOneBarricade),
+                                  Text::T_CAMP_L1_2_PRIMARY2_COUNTER);
     }
 
     void breakThrough() {
         accomplishMission(missionIds::breakOneBarricade);
+        openMission(missionIds::breakTwoBarricades);
         checkForVictory();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBreakThroughCutscene));
+    }
+
+    void prepareBreakThroughCutscene() { play(BY_NAME(showBreakThrough)); }
+
+    void showBreakThrough() {
         utils.disablePlayerInteraction();
         say(Text::T_CAMP_L1_2_SECONDARY2_FLAVOR1, 6);
-        openMission(missionIds::breakTwoBarricades);
         host.wait(2);
         utils.enablePlayerInteraction();
-        playAirfieldCutscene();
+        startAirfieldCutscene();
     }
 
     // The enemy has one reserve, for whichever breach loses its rearmost barricade first.
@@ -387,9 +444,16 @@ private:
               {FLAG_KILL_ALL_AT_WAY, FLAG_SEARCH_AREA_AFTER_ATTACK});
     }
 
-    // The airfield
+    // The airfield, shown when it is sighted or the first breach is open
 
     void playAirfieldCutscene() {
+        host.removeTrigger(BY_NAME(playAirfieldCutscene));
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldCutscene));
+    }
+
+    void prepareAirfieldCutscene() { play(BY_NAME(startAirfieldCutscene)); }
+
+    void startAirfieldCutscene() {
         if (!isNotStarted(missionIds::captureAirfield)) return;
         host.removeTrigger(BY_NAME(playAirfieldCutscene));
         utils.startCutscene();
@@ -443,6 +507,8 @@ private:
     }
 
     void showSuppliesRecapturedProgress() {
+        if (isAccomplished(missionIds::RecaptureSupplies)) return;
+
         const int captured = progressOf(missionIds::RecaptureSupplies);
         if (captured < suppliesToRecapture) {
             utils.showMissionProgressTwoVar(captured, suppliesToRecapture,
@@ -456,10 +522,12 @@ private:
 
     // Victory and defeat
 
+    // The victory waits for what is being shown, and from now on no defeat can come.
     void checkForVictory() {
         if (areAccomplished(
-                {missionIds::clearBeach, missionIds::breakOneBarricade, missionIds::captureAirfield})) {
-            startVictoryCutscene();
+                {missionIds::clearBeach, missionIds::breakOneBarricade, missionIds::captureAirfield}) &&
+            decideVictory()) {
+            queueVictory();
         }
     }
 

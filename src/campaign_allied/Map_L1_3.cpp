@@ -162,6 +162,9 @@ private:
     Handover<Tile> firingAATile{*this, "AAX", "AAY"};
     Handover<Tile> sightedAATile{*this, "discoveredUnitX", "discoveredUnitY"};
     Handover<Tile> bunkerTile{*this, "bunkerX", "bunkerY"};
+    // Each river emplacement and each anti-aircraft gun counts once, whichever way it is lost.
+    StoredSet<UnitId> riverGuns{*this, "riverGuns"};
+    StoredSet<UnitId> antiAirsDown{*this, "antiAirsDown"};
 
     // Start-up
 
@@ -169,7 +172,7 @@ private:
         constexpr Units hq = Units::X_BUILDING_HQ;
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_SHIP_AC}, BY_NAME(showAttackedWarningAC));
-        host.addOnUnitHasAttackedTrigger({PLAYER_ID, hq, enemyHQId}, BY_NAME(stopAttackingHint));
+        host.addOnUnitHasAttackedTrigger({PLAYER_ID, hq, enemyHQId}, BY_NAME(stopAttackingHQHint));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_SHIP_AC}, BY_NAME(transitionToFail));
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
 
@@ -192,14 +195,17 @@ private:
         host.addOnUnitSightedTrigger({AI_ID, Units::X_ARTILLERY_AA}, true, BY_NAME(onAAsighted));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::X_ARTILLERY_AA}, BY_NAME(onAAhasAttacked));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::X_ARTILLERY_AA}, BY_NAME(onAAdestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_ARTILLERY_AA}, BY_NAME(onAAcaptured));
 
         host.addOnUnitHasAttackedTrigger({AI_ID}, BY_NAME(onAttackerHasAttacked));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(reduceAAactionPoints));
         host.addOnGameResumeTrigger(BY_NAME(setBalloonTurns));
 
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onRiverBunkerDestroyed));
+        // Also aboard a carrier that is not the enemy's.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onRiverBunkerDestroyed));
         host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onRiverBunkerCleared));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onRiverBunkerCaptured));
     }
 
     void setUpBoard() override {
@@ -212,6 +218,9 @@ private:
         spawn(PLAYER_ID, Units::L_PLANE_LIGHT, {20, 1});
         fortifyAll(dugInUnits);
         setBalloonTurns();
+        for (const SquadId squad : riverSquads) {
+            for (const Unit gun : host.getSquadUnits(squad)) riverGuns.add(gun.getId());
+        }
     }
 
     void loadValues() override {
@@ -270,6 +279,12 @@ private:
         host.removeTrigger(BY_NAME(onUnitunloaded));
         spawnAll(AI_ID, enemySquadIds::attackSquadOne, attackSquadOne);
         order(enemySquadIds::attackSquadOne, AiOrder::ATTACK, {17, 14}, 4, {FLAG_SEARCH_AREA_AFTER_ATTACK});
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareParatrooperCutscene));
+    }
+
+    void prepareParatrooperCutscene() { play(BY_NAME(playParatrooperBriefing)); }
+
+    void playParatrooperBriefing() {
         playParatrooperCutscene();
         openMissionWithPause(missionIds::sendParatroopers);
         host.addOnDropUnitTrigger(GlobalAbility::PARATROOPER, PLAYER_ID, BY_NAME(onParatrooperDropped));
@@ -332,7 +347,12 @@ private:
         if (contains(alliedPlanes, kind)) return;
         host.removeTrigger(BY_NAME(playRubberboatCutscene));
         rubberboatTrigger = true;
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareRubberboatCutscene));
+    }
 
+    void prepareRubberboatCutscene() { play(BY_NAME(playBoatLanding)); }
+
+    void playBoatLanding() {
         utils.startCutscene();
         say(Text::T_CAMP_L1_3_PRIMARY1_FLAVOR1, 5);
         say(Text::T_CAMP_L1_3_PRIMARY1_FLAVOR2, 4);
@@ -420,19 +440,30 @@ private:
         openMissionWithPause(missionIds::destroyEmplacements);
     }
 
+    // An emplacement is destroyed, burnt out, taken over, or goes down with what carried it.
     void onRiverBunkerDestroyed(Unit unit) {
-        if (!contains(riverSquads, unit.getSquadId())) return;
+        countRiverGunLost(unit);
+        for (const Unit aboard : Utils::lostAboard(unit)) countRiverGunLost(aboard);
+    }
+
+    void onRiverBunkerCleared(Unit /*flamethrower*/, Unit bunker) { countRiverGunLost(bunker); }
+
+    void onRiverBunkerCaptured(Unit /*capturer*/, Unit bunker) { countRiverGunLost(bunker); }
+
+    void countRiverGunLost(Unit unit) {
+        if (!riverGuns.contains(unit.getId())) return;
+        riverGuns.remove(unit.getId());
         utils.incrementMissionProgress(missionIds::destroyEmplacements);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverBunkerProgress));
     }
-
-    void onRiverBunkerCleared(Unit /*flamethrower*/, Unit bunker) { onRiverBunkerDestroyed(bunker); }
 
     void prepareRiverBunkerProgress() {
         playCounter(BY_NAME(showRiverBunkerProgress), missionIds::destroyEmplacements, riverBunkersToDestroy);
     }
 
     void showRiverBunkerProgress() {
+        if (isAccomplished(missionIds::destroyEmplacements)) return;
+
         const int takenOut = progressOf(missionIds::destroyEmplacements);
         if (takenOut < riverBunkersToDestroy) {
             utils.showMissionProgressTwoVar(takenOut, riverBunkersToDestroy,
@@ -441,6 +472,7 @@ private:
         }
         host.removeTrigger(BY_NAME(onRiverBunkerDestroyed));
         host.removeTrigger(BY_NAME(onRiverBunkerCleared));
+        host.removeTrigger(BY_NAME(onRiverBunkerCaptured));
         utils.startCutscene();
         say(Text::T_CAMP_L1_3_PRIMARY3_FLAVOR4, 5);
         utils.endCutscene();
@@ -496,7 +528,13 @@ private:
         openMissionWithPause(missionIds::destroyAntiAirs);
     }
 
-    void onAAdestroyed() {
+    void onAAdestroyed(Unit gun) { countAAlost(gun); }
+
+    void onAAcaptured(Unit /*capturer*/, Unit gun) { countAAlost(gun); }
+
+    void countAAlost(Unit gun) {
+        if (antiAirsDown.contains(gun.getId())) return;
+        antiAirsDown.add(gun.getId());
         utils.incrementMissionProgress(missionIds::destroyAntiAirs);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAAmissionProgress));
     }
@@ -506,12 +544,15 @@ private:
     }
 
     void showAAmissionProgress() {
+        if (isAccomplished(missionIds::destroyAntiAirs)) return;
+
         const int destroyed = progressOf(missionIds::destroyAntiAirs);
         if (destroyed < AAsToDestroy) {
             utils.showMissionProgressTwoVar(destroyed, AAsToDestroy, Text::T_CAMP_L1_3_SECONDARY1_COUNTER);
             return;
         }
         host.removeTrigger(BY_NAME(onAAdestroyed));
+        host.removeTrigger(BY_NAME(onAAcaptured));
         utils.startCutscene();
         say(Text::T_CAMP_L1_3_SECONDARY1_FLAVOR3, 3);
         say(Text::T_SUBTITLE_PRAISE_1, 3);
@@ -535,10 +576,12 @@ private:
 
     // Victory and defeat
 
+    // The victory waits for what is being shown, and from now on no defeat can come.
     void checkForVictory() {
         if (areAccomplished({missionIds::captureHQ, missionIds::destroyEmplacements,
-                             missionIds::captureDestroyOutpost})) {
-            startVictoryCutscene();
+                             missionIds::captureDestroyOutpost}) &&
+            decideVictory()) {
+            queueVictory();
         }
     }
 
@@ -552,6 +595,11 @@ private:
     }
 
     void showAttackedWarningAC(const Attack& attack) { warnOfAttackOn(Units::L_SHIP_AC, attack); }
+
+    // Once the mission is decided, there is nothing left to take.
+    void stopAttackingHQHint(const Attack& attack) {
+        if (!isDecided()) stopAttackingHint(attack);
+    }
 
     void checkForEnd() { failIfNoUnitsLeft({Units::N_MINE_LAND, Units::L_PLANE_SCOUT}); }
 };

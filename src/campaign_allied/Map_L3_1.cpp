@@ -1,8 +1,8 @@
 // Hold the base between two bridges, retake the southern one when it falls, and drive the railway gun off.
 // The mission is lost with the headquarters.
+#include "foundation/mission_framework.h"
 #include "mechanisms/EscapeRoute.h"
 #include "mechanisms/ReloadRhythm.h"
-#include "foundation/mission_framework.h"
 
 namespace missions {
 namespace {
@@ -97,6 +97,8 @@ private:
     Handover<Tile> gustafTile{*this, "gustafX", "gustafY"};
     Handover<Tile> defenderTile{*this, "defenderUnitX", "defenderUnitY"};
     Handover<Tile> seeingUnitTile{*this, "seeingUnitX", "seeingUnitY"};
+    Stored<int> southernBridgeFell{*this, "southernBridgeFell", 0};
+    Stored<int> southernBridgeWrecked{*this, "southernBridgeWrecked", 0};
     ReloadRhythm reloadRhythm{*this, "gustafAttacked", [this] { return gustafId.get(); }};
     EscapeRoute escapeRoute{*this};
 
@@ -105,6 +107,8 @@ private:
     void setTriggers() override {
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(showAttackedWarning));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
+        // Taken is lost, as much as destroyed.
+        host.addOnUnitCapturedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
 
         host.addOnUnitDestroyedTrigger({anyPlayer, Units::N_BRIDGE_RAIL}, BY_NAME(northernBridgeDestroyed));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BRIDGE_RAIL},
@@ -115,6 +119,7 @@ private:
                                       BY_NAME(southernBridgeRecaptured));
         host.addOnBridgeRepairTrigger({anyPlayer, Units::N_BRIDGE_L, southernBridgeId},
                                       BY_NAME(southernBridgeRepaired), BY_NAME(southernBridgeRecaptured));
+        host.addOnUnitDestroyedTrigger({.unitId = southernBridgeId}, BY_NAME(onSouthernBridgeWrecked));
 
         host.addOnUnitHasAttackedTrigger({anyPlayer, Units::X_ARTILLERY_GUSTAF},
                                          BY_NAME(gustafsInitialAttack));
@@ -179,7 +184,7 @@ private:
     void northernBridgeDestroyed() {
         host.removeTrigger(BY_NAME(northernBridgeDestroyed));
         host.removeTrigger(BY_NAME(northernBridgeCappedByPlayer));
-        accomplishMissionWithPause(missionIds::destroyBridge);
+        accomplishInPlay(missionIds::destroyBridge);
         host.removeAllOrders(enemySquadIds::northernBridgeDefenders);
         order(enemySquadIds::northernBridgeDefenders, AiOrder::ATTACK, playerDepotID, 2,
               {FLAG_KILL_ALL_AT_WAY});
@@ -191,11 +196,20 @@ private:
         order(enemySquadIds::northernBridgeDefenders, AiOrder::DEFEND, {11, 20}, 3);
     }
 
-    // The southern bridge falls. That brings reinforcements, the paratroopers, and the railway gun.
+    // The southern bridge falls. That brings reinforcements, the paratroopers, and the railway gun. If its
+    // only attackers are gone before they took it, the same help comes, without the fall.
 
     void onTurnStart() {
-        if (!isOwnedBy(southernBridgeId, AI_ID)) return;
+        if (isOwnedBy(southernBridgeId, AI_ID)) {
+            beginSecondPhase(true);
+        } else if (host.getSquadUnits(enemySquadIds::southernBridgeAttackers).count() == 0) {
+            beginSecondPhase(false);
+        }
+    }
+
+    void beginSecondPhase(bool afterTheFall) {
         host.removeTrigger(BY_NAME(onTurnStart));
+        southernBridgeFell = afterTheFall ? 1 : 0;
         prepareSouthernBridgeCapturedCutscene();
     }
 
@@ -203,7 +217,7 @@ private:
 
     void southernBridgeCapturedCutscene() {
         utils.startCutscene();
-        showTheLostBridge();
+        if (southernBridgeFell == 1) showTheLostBridge();
         bringReinforcements();
         say(Text::T_CAMP_L3_1_PRIMARY2_FLAVOR4, 5);
         utils.endCutscene();
@@ -212,6 +226,8 @@ private:
         spawnGustaf();
         spawn(AI_ID, Units::X_PLANE_SCOUT, {6, 16});
         host.unblockGlobalAbilityButton(GlobalAbility::PARATROOPER);
+        // A bridge that never fell, or was won back before this was shown, is retaken already, if it stands.
+        if (isInProgress(missionIds::captureBridge) && holdsTheStandingBridge()) southernBridgeRetaken();
     }
 
     void showTheLostBridge() {
@@ -242,16 +258,30 @@ private:
         utils.hideDialogue();
     }
 
+    // A wrecked bridge is won back only by repairing it whole, which hands it to whoever repaired it.
+
     void southernBridgeRecaptured() {
-        // A bridge that has not fallen yet cannot be retaken.
-        if (isNotStarted(missionIds::captureBridge)) return;
-        host.removeTrigger(BY_NAME(southernBridgeRecaptured));
-        accomplishMissionWithPause(missionIds::captureBridge);
-        checkForVictory();
+        if (holdsTheStandingBridge()) southernBridgeRetaken();
     }
 
     void southernBridgeRepaired(Unit /*repairer*/, Unit bridge) {
-        if (bridge.getHealth() >= bridgeMaxHp) southernBridgeRecaptured();
+        if (bridge.getHealth() < bridgeMaxHp) return;
+        southernBridgeWrecked = 0;
+        if (isOwnedBy(southernBridgeId, PLAYER_ID)) southernBridgeRetaken();
+    }
+
+    void onSouthernBridgeWrecked() { southernBridgeWrecked = 1; }
+
+    bool holdsTheStandingBridge() const {
+        return isOwnedBy(southernBridgeId, PLAYER_ID) && southernBridgeWrecked == 0;
+    }
+
+    void southernBridgeRetaken() {
+        // Before the second phase there is nothing to retake.
+        if (isNotStarted(missionIds::captureBridge)) return;
+        host.removeTrigger(BY_NAME(southernBridgeRecaptured));
+        accomplishInPlay(missionIds::captureBridge);
+        checkForVictory();
     }
 
     // The railway gun
@@ -385,7 +415,7 @@ private:
 
     void outpostCaptured() {
         host.removeTrigger(BY_NAME(outpostCaptured));
-        accomplishMissionWithPause(missionIds::captureOutpost);
+        accomplishInPlay(missionIds::captureOutpost);
     }
 
     // The airfield. It is found by sight, or by the first fight with one of its planes.
@@ -418,9 +448,10 @@ private:
         openMissionWithPause(missionIds::captureAirfield);
     }
 
+    // Every airfield taken or destroyed pays, though the objective is accomplished once.
     void airfieldCaptured() {
         host.removeTrigger(BY_NAME(waveSquadDestroyed));
-        accomplishMissionWithPause(missionIds::captureAirfield);
+        if (!isAccomplished(missionIds::captureAirfield)) accomplishInPlay(missionIds::captureAirfield);
         host.gainGold(PLAYER_ID, 500);
     }
 
@@ -465,11 +496,21 @@ private:
         if (!isAccomplished(missionIds::captureAirfield)) spawn(AI_ID, Units::X_PLANE_LIGHT, runway, squad);
     }
 
+    // An objective that an event closes holds input for its popup, and gives it back only once nothing else
+    // is on screen: something may have begun meanwhile.
+    void accomplishInPlay(MissionId id) {
+        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
+        utils.disablePlayerInteraction();
+        accomplishMission(id);
+        host.wait(Utils::popupSeconds);
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+    }
+
     // Victory
 
     void checkForVictory() {
         if (isDecided() || !areAccomplished({missionIds::captureBridge, missionIds::attackGustaf})) return;
-        accomplishMissionWithPause(missionIds::defendBase);
+        accomplishInPlay(missionIds::defendBase);
         prepareVictoryCutscene();
     }
 

@@ -1,8 +1,9 @@
 // A commando raid: cut the railway gun off by blowing both bridges, kill its guards, and drive it away.
 // The mission is lost if the gun flees or is destroyed, and with the last unit.
+#include "foundation/StoredLists.h"
+#include "foundation/mission_framework.h"
 #include "mechanisms/EscapeRoute.h"
 #include "mechanisms/ReloadRhythm.h"
-#include "foundation/mission_framework.h"
 
 namespace missions {
 namespace {
@@ -82,8 +83,6 @@ constexpr SquadId gustavAttackers{6}, gustavAttackers2{7};
 constexpr SquadId gustavReinforcements{8};
 }  // namespace enemySquadIds
 
-constexpr SquadId guardSquads[] = {enemySquadIds::gustavGuards, enemySquadIds::gustavReinforcements};
-
 // Two roads lead off the map. Whoever is on the way home leaves on reaching the tiles before the road's end.
 constexpr Tile westernRoad{4, 1}, easternRoad{12, 1};
 constexpr Tile westernExit[] = {{3, 2}, {4, 2}, {5, 2}};
@@ -137,6 +136,11 @@ private:
     Stored<int> gustavDefenders{*this, "gustavDefenders", 4};
     Stored<int> evacCounter{*this, "evacCounter", 0};
     Handover<UnitId> spottedUnitId{*this, "spottedUnitId"};
+    Handover<Tile> hintTile{*this, "hintX", "hintY"};
+    StoredSet<UnitId> guardsOnDuty{*this, "guardsOnDuty"};
+    Stored<bool> westernBridgeDown{*this, "westernBridgeDown", false};
+    Stored<bool> gustavIsFleeing{*this, "gustavIsFleeing", false};
+    Stored<bool> easternBridgeDown{*this, "easternBridgeDown", false};
     Handover<Tile> bridgeTile{*this, "bridgeX", "bridgeY"};
     Handover<UnitId> bridgeId{*this, "bridgeId"};
     Handover<bool> gustavIsUnguarded{*this, "gustavIsUnguarded"};
@@ -149,15 +153,24 @@ private:
         constexpr Units gun = Units::X_ARTILLERY_GUSTAF;
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitHasAttackedTrigger({AI_ID, gun}, BY_NAME(showAttackedWarning));
-        host.addOnUnitHasAttackedTrigger({PLAYER_ID, gun}, BY_NAME(stopAttackingHint));
+        host.addOnUnitHasAttackedTrigger({PLAYER_ID, gun}, BY_NAME(hintNotToAttackTheGun),
+                                         BY_NAME(stopAttackingHint));
         host.addOnUnitDestroyedTrigger({anyPlayer, gun}, BY_NAME(transitionToFail));
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
+        // What the player loses to a capture or a flamethrower is lost as well.
+        host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(checkForEnd));
+        host.addOnBunkerClearedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
 
         host.addOnUnitDestroyedTrigger({anyPlayer, Units::N_BRIDGE_RAIL, westernBridgeId},
                                        BY_NAME(bridgeDestroyedW));
         host.addOnUnitDestroyedTrigger({anyPlayer, Units::N_BRIDGE_RAIL, easternBridgeId},
                                        BY_NAME(bridgeDestroyedE));
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(gustavGuardDestroyed));
+        host.addOnBridgeRepairTrigger({anyPlayer, Units::N_BRIDGE_RAIL}, BY_NAME(bridgeRebuilt),
+                                      BY_NAME(bridgeDestroyedW));
+        // Whoever's carrier a guard is lost with.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(gustavGuardDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(gustavGuardTaken), BY_NAME(gustavGuardDestroyed));
+        host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(gustavGuardTaken), BY_NAME(gustavGuardDestroyed));
         host.addOnUnitCapturedTrigger({anyPlayer, gun}, BY_NAME(gustavCaptured));
         host.addOnEnterTileTrigger(evacTile, {PLAYER_ID, gun}, StopUnit::yes, BY_NAME(gustavEvacuated));
 
@@ -185,6 +198,8 @@ private:
         for (const UnitId id : {gustavId, westernBridgeId, easternBridgeId}) {
             utils.setCanBeCaptured(id, false);
         }
+        for (const Unit guard : host.getSquadUnits(enemySquadIds::gustavGuards))
+            guardsOnDuty.add(guard.getId());
     }
 
     void forbidCounterAttacks() {
@@ -332,7 +347,8 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(newSpottedTrigger));
         patrolAttackOrder(enemySquadIds::westernPatrol, id, westernRoad);
         patrolAttackOrder(enemySquadIds::easternPatrol, id, easternRoad);
-        if (!isInProgress(missionIds::remainUndetected)) return;
+        // An alarm after the mission is decided costs nothing more.
+        if (!isInProgress(missionIds::remainUndetected) || isDecided()) return;
 
         failMission(missionIds::remainUndetected);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareUnitspottedCutscene));
@@ -348,7 +364,9 @@ private:
     }
 
     void strengthenTheGuard() {
-        spawnAll(AI_ID, enemySquadIds::gustavReinforcements, extraGuards);
+        for (const ShortSpawnRow& row : extraGuards) {
+            guardsOnDuty.add(spawn(AI_ID, row.kind, row.tile, enemySquadIds::gustavReinforcements));
+        }
         gustavDefenders += static_cast<int>(std::size(extraGuards));
         host.setMaxMissionProgress(missionIds::hijackGustav, gustavDefenders);
         order(enemySquadIds::gustavGuards, AiOrder::DEFEND, gustavTile, 2);
@@ -406,14 +424,26 @@ private:
 
     // The bridges
 
+    // A bridge counts while it is down: one rebuilt whole has to be blown again.
+
     void bridgeDestroyedW(Unit bridge) {
-        host.removeTrigger(BY_NAME(bridgeDestroyedW));
+        if (westernBridgeDown) return;
+        westernBridgeDown = true;
         bridgeDestroyed(bridge);
     }
 
     void bridgeDestroyedE(Unit bridge) {
-        host.removeTrigger(BY_NAME(bridgeDestroyedE));
+        if (easternBridgeDown) return;
+        easternBridgeDown = true;
         bridgeDestroyed(bridge);
+    }
+
+    void bridgeRebuilt(Unit /*engineer*/, Unit bridge) {
+        if (bridge.getHealth() < bridgeMaxHp || isAccomplished(missionIds::destroyBridges)) return;
+        Stored<bool>& down = bridge.getId() == westernBridgeId ? westernBridgeDown : easternBridgeDown;
+        if (!down) return;
+        down = false;
+        utils.decrementMissionProgress(missionIds::destroyBridges);
     }
 
     void bridgeDestroyed(Unit bridge) {
@@ -424,8 +454,14 @@ private:
             play(BY_NAME(oneBridgeCutscene));
             return;
         }
-        accomplishMissionWithPause(missionIds::destroyBridges);
-        if (!isFailed(missionIds::remainUndetected)) accomplishMissionWithPause(missionIds::remainUndetected);
+        host.removeTrigger(BY_NAME(bridgeDestroyedW));
+        host.removeTrigger(BY_NAME(bridgeDestroyedE));
+        // Unseen until now is unseen for good: no alarm in the popup's pause can undo it.
+        if (isFailed(missionIds::remainUndetected)) {
+            accomplishInPlay({missionIds::destroyBridges});
+        } else {
+            accomplishInPlay({missionIds::destroyBridges, missionIds::remainUndetected});
+        }
         play(BY_NAME(twoBridgesCutscene));
     }
 
@@ -472,24 +508,35 @@ private:
 
     // The guards. They count from the start, and the gun can be taken once all are dead.
 
+    // A guard is down however he goes: killed, taken, burnt out, or lost with what carried him.
+
     void gustavGuardDestroyed(Unit unit) {
-        if (!contains(guardSquads, unit.getSquadId())) return;
+        guardDown(unit.getId());
+        for (const Unit passenger : Utils::lostAboard(unit)) guardDown(passenger.getId());
+    }
+
+    // Taken or burnt out, the unit keeps what it carries, so only the unit itself is down.
+    void gustavGuardTaken(Unit /*taker*/, Unit unit) { guardDown(unit.getId()); }
+
+    // The second guard to fall while a bridge stands sends the gun off, whatever falls after it.
+    void guardDown(UnitId id) {
+        if (!guardsOnDuty.contains(id)) return;
+        guardsOnDuty.remove(id);
         utils.incrementMissionProgress(missionIds::hijackGustav);
+        if (!isAccomplished(missionIds::destroyBridges)) {
+            if (guardsAreFalling()) scareGustav();
+            return;
+        }
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustavProgress));
     }
 
     void prepareGustavProgress() {
         playDeciding(BY_NAME(showGustavProgress), [this] {
-            if (!isAccomplished(missionIds::destroyBridges)) return guardsAreFalling() && !isDecided();
             return progressOf(missionIds::hijackGustav) >= gustavDefenders && !gustavIsUnguarded;
         });
     }
 
     void showGustavProgress() {
-        if (!isAccomplished(missionIds::destroyBridges)) {
-            if (guardsAreFalling()) gustavEscapes();
-            return;
-        }
         const int killed = progressOf(missionIds::hijackGustav);
         if (killed < gustavDefenders) {
             utils.showMissionProgressTwoVar(killed, gustavDefenders, Text::T_CAMP_L3_2_PRIMARY2_COUNTER);
@@ -499,6 +546,35 @@ private:
         gustavIsUnguarded = true;
         utils.setCanBeCaptured(gustavId, true);
         say(Text::T_CAMP_L3_2_PRIMARY2_FLAVOR4, 3);
+        if (isOwnedBy(gustavId, PLAYER_ID)) gustavCaptured();
+    }
+
+    // The hint that the gun is to be taken, not destroyed. It waits for whatever else is on screen.
+
+    void hintNotToAttackTheGun(const Attack& attack) {
+        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
+        if (!attack.isAoe) {
+            if (attack.defender) hintTile = attack.defender->getTile();
+        } else {
+            for (const Unit unit : attack.unitsHit) {
+                if (unit.getTemplateId() == Units::X_ARTILLERY_GUSTAF) hintTile = unit.getTile();
+            }
+        }
+        if (hintTile.get() != noTile) host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
+    }
+
+    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
+
+    void showStopAttackingHint() {
+        const Tile tile = hintTile;
+        hintTile = noTile;
+        const auto standing = host.getUnitAt(tile);
+        if (!standing || standing->getIsHidden()) return;
+        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
+        utils.highlightUnit(tile, 2, Wait::yes);
+        host.wait(2);
+        utils.hideAllMarkers();
+        utils.hideDialogue();
     }
 
     // The gun's flight, if it is pressed while a bridge stands
@@ -515,16 +591,19 @@ private:
         if (attack.defender->getSquadId() == enemySquadIds::gustavGuards && guardsAreFalling()) scareGustav();
     }
 
+    // The gun flees the moment it is pressed too hard: the mission is lost then, though its flight is shown
+    // later.
     void scareGustav() {
+        if (isDecided() || !setOffDefeat()) return;
+        gustavIsFleeing = true;
         host.removeTrigger(BY_NAME(stopAttackingHint));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustavEscaping));
     }
 
-    void prepareGustavEscaping() { play(BY_NAME(gustavEscapes)); }
+    void prepareGustavEscaping() { playEnding(BY_NAME(gustavEscapes)); }
 
     void gustavEscapes() {
-        if (isAccomplished(missionIds::destroyBridges) || !host.getUnitById(gustavId)) return;
-        if (!setOffDefeat()) return;
+        if (!host.getUnitById(gustavId)) return missionFailed();
 
         const bool westIsOpen = isOwnedBy(westernBridgeId, AI_ID);
         utils.startCutscene();
@@ -548,11 +627,13 @@ private:
 
     // The capture, and the way out
 
+    // The gun is taken only once its guards are down; in the player's hands before, it is taken then.
     void gustavCaptured() {
+        if (!gustavIsUnguarded) return;
         host.removeTrigger(BY_NAME(gustavCaptured));
         host.removeTrigger(BY_NAME(onPlayerHasAttacked));
         host.removeTrigger(BY_NAME(stopAttackingHint));
-        accomplishMissionWithPause(missionIds::hijackGustav);
+        accomplishInPlay({missionIds::hijackGustav});
         host.gainGold(PLAYER_ID, 500);
         play(BY_NAME(gustavCapturedCutscene));
     }
@@ -567,6 +648,9 @@ private:
         forbidCounterAttacks();
         reloadRhythm.watchAttacksBy(PLAYER_ID);
         reloadRhythm.reloadInTurnsOf(PLAYER_ID);
+        // Taken where it was to be brought, it is there already.
+        const auto gun = host.getUnitById(gustavId);
+        if (gun && gun->getTile() == evacTile) gustavEvacuated();
     }
 
     void showTheWayOut() {
@@ -602,9 +686,20 @@ private:
         }
     }
 
+    // An objective that an event closes holds input for its popup, and gives it back only once nothing else
+    // is on screen: something may have begun meanwhile.
+    void accomplishInPlay(std::initializer_list<MissionId> ids) {
+        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
+        utils.disablePlayerInteraction();
+        for (const MissionId id : ids) accomplishMission(id);
+        host.wait(Utils::popupSeconds);
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+    }
+
     // Victory and defeat
 
     void gustavEvacuated() {
+        if (!isInProgress(missionIds::evacGustav)) return;
         accomplishMission(missionIds::evacGustav);
         startVictoryCutscene();
     }
@@ -618,6 +713,11 @@ private:
         host.removeUnitEx(gustavId, true);
         utils.hideDialogue();
         utils.endCutscene();
+    }
+
+    // Once the gun is on its way, its flight shows the loss, whatever else is lost meanwhile.
+    void transitionToFail() override {
+        if (!gustavIsFleeing) CampaignMission::transitionToFail();
     }
 
     void checkForEnd() {

@@ -1,7 +1,8 @@
 // Escort the captured railway gun to the east border, and take or destroy the six buildings on the way.
 // The mission is lost with the gun.
-#include "mechanisms/ReloadRhythm.h"
+#include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/ReloadRhythm.h"
 
 namespace missions {
 namespace {
@@ -120,6 +121,7 @@ private:
     Stored<int> blimp{*this, "blimp", blimpDue};
     Handover<UnitId> gustavId{*this, "gustavId"};
     Handover<Tile> returnTile{*this, "tileX", "tileY"};
+    StoredSet<UnitId> buildingsTaken{*this, "buildingsTaken"};
     ReloadRhythm reloadRhythm{*this, "gustavAttacked", [this] { return gustavId.get(); }};
 
     // Start-up
@@ -127,14 +129,18 @@ private:
     void setTriggers() override {
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::X_ARTILLERY_GUSTAF}, BY_NAME(showAttackedWarning));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::X_ARTILLERY_GUSTAF}, BY_NAME(transitionToFail));
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onCarrierLost));
 
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
         host.addOnSquadDestroyedTrigger(anySquad, BY_NAME(planeSquadDestroyed));
         watchTiles(alarmLine, {PLAYER_ID}, StopUnit::no, BY_NAME(triggerPlaneWaves));
 
         for (const Units kind : buildingKinds) {
-            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(buildingCapturedDestroyed));
+            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(buildingCaptured),
+                                          BY_NAME(buildingCapturedDestroyed));
             host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(buildingCapturedDestroyed));
+            host.addOnUnitCapturedTrigger({AI_ID, kind}, BY_NAME(buildingRetaken),
+                                          BY_NAME(buildingCapturedDestroyed));
         }
         constexpr UnitFilter gun{anyPlayer, Units::X_ARTILLERY_GUSTAF};
         host.addOnEnterTileTrigger(railBridgeTile, gun, StopUnit::yes,
@@ -284,9 +290,21 @@ private:
 
     // The six buildings
 
-    void buildingCapturedDestroyed() {
+    // A building counts once while it is out of the enemy's hands: retaken, it has to be taken again.
+
+    void buildingCapturedDestroyed(Unit building) {
+        if (buildingsTaken.contains(building.getId())) return;
+        buildingsTaken.add(building.getId());
         utils.incrementMissionProgress(missionIds::captureDestroyBuildings);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBuildingMissionProgress));
+    }
+
+    void buildingCaptured(Unit /*taker*/, Unit building) { buildingCapturedDestroyed(building); }
+
+    void buildingRetaken(Unit /*taker*/, Unit building) {
+        if (!buildingsTaken.contains(building.getId())) return;
+        buildingsTaken.remove(building.getId());
+        utils.decrementMissionProgress(missionIds::captureDestroyBuildings);
     }
 
     void prepareBuildingMissionProgress() {
@@ -304,13 +322,15 @@ private:
             return;
         }
         host.removeTrigger(BY_NAME(buildingCapturedDestroyed));
-        accomplishMissionWithPause(missionIds::captureDestroyBuildings);
         if (isAccomplished(missionIds::reachEastBorder)) {
-            startVictoryCutscene();
+            if (!decideVictory()) return;
+            accomplishMission(missionIds::captureDestroyBuildings);
+            winWithTheGun();
             return;
         }
+        accomplishMissionWithPause(missionIds::captureDestroyBuildings);
         say(Text::T_CAMP_L3_3_PRIMARY1_FLAVOR1, 4);
-        startBuildingsMissionCutscene();
+        play(BY_NAME(buildingsMissionCutscene));
     }
 
     // The rail bridge, which has to be rebuilt
@@ -351,12 +371,16 @@ private:
             host.removeTrigger(BY_NAME(railBridgeRepaired));
             host.removeTrigger(BY_NAME(onEnmeyTurnStart));
             host.removeTrigger(BY_NAME(onBlimpDestroyed));
-            say(Text::T_CAMP_L3_3_PRIMARY2_FLAVOR3, 3);
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareRailBridgeRepaired));
         } else if (bridge.getHealth() <= repairAttackHealth) {
             order(enemySquadIds::repairAttackers, AiOrder::ATTACK, repairer.getId(), 2);
             attackGustav(enemySquadIds::repairAttackers, 3, {FLAG_KILL_ALL_AT_WAY});
         }
     }
+
+    void prepareRailBridgeRepaired() { play(BY_NAME(showRailBridgeRepaired)); }
+
+    void showRailBridgeRepaired() { say(Text::T_CAMP_L3_3_PRIMARY2_FLAVOR3, 3); }
 
     // The enemy's balloon, which watches the rail bridge until it is whole
 
@@ -398,13 +422,16 @@ private:
         openMissionWithPause(missionIds::captureBridge);
     }
 
-    void southernBridgeCaptured() {
+    // The southern bridge is the player's to win: taken by him, or made whole by his repair, which hands it
+    // to him.
+    void southernBridgeCaptured(Unit /*taker*/, Unit bridge) {
+        if (bridge.getPlayerId() != PLAYER_ID) return;
         host.removeTrigger(BY_NAME(southernBridgeCaptured));
-        accomplishMissionWithPause(missionIds::captureBridge);
+        accomplishInPlay(missionIds::captureBridge);
     }
 
-    void southernBridgeRepaired(Unit /*repairer*/, Unit bridge) {
-        if (bridge.getHealth() >= bridgeMaxHp) southernBridgeCaptured();
+    void southernBridgeRepaired(Unit repairer, Unit bridge) {
+        if (bridge.getHealth() >= bridgeMaxHp) southernBridgeCaptured(repairer, bridge);
     }
 
     // Planes. Four squads attack one after the other, and the northern airfield sends waves until it falls.
@@ -461,7 +488,15 @@ private:
 
     // The east border. It is shown once the gun is on the rail bridge or the buildings are done.
 
+    // Either road to the briefing goes through the queue, and it plays once.
     void startBuildingsMissionCutscene() {
+        host.removeTrigger(BY_NAME(startBuildingsMissionCutscene));
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBuildingsMissionCutscene));
+    }
+
+    void prepareBuildingsMissionCutscene() { play(BY_NAME(buildingsMissionCutscene)); }
+
+    void buildingsMissionCutscene() {
         if (!isNotStarted(missionIds::reachEastBorder)) return;
         host.removeTrigger(BY_NAME(startBuildingsMissionCutscene));
 
@@ -477,14 +512,43 @@ private:
 
     void gustavReachedEastBorder() {
         host.removeTrigger(BY_NAME(gustavReachedEastBorder));
-        accomplishMissionWithPause(missionIds::reachEastBorder);
-        if (isAccomplished(missionIds::captureDestroyBuildings)) startVictoryCutscene();
+        if (!isAccomplished(missionIds::captureDestroyBuildings)) {
+            accomplishInPlay(missionIds::reachEastBorder);
+            return;
+        }
+        if (!decideVictory()) return;
+        accomplishMission(missionIds::reachEastBorder);
+        winWithTheGun();
+    }
+
+    // The gun has been kept to the moment of the win, whatever befalls it in the victory's cutscene.
+    void winWithTheGun() {
+        accomplishMission(missionIds::defGustav);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
+    }
+
+    void prepareVictoryCutscene() { queueVictory(); }
+
+    // An objective that an event closes holds input for its popup, and gives it back only once nothing else
+    // is on screen: something may have begun meanwhile.
+    void accomplishInPlay(MissionId id) {
+        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
+        utils.disablePlayerInteraction();
+        accomplishMission(id);
+        host.wait(Utils::popupSeconds);
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+    }
+
+    // The gun is lost also with whatever carried it.
+    void onCarrierLost(Unit carrier) {
+        for (const Unit cargo : Utils::lostAboard(carrier)) {
+            if (cargo.getId() == gustavId.get()) transitionToFail();
+        }
     }
 
     // Victory
 
     void playVictory() override {
-        accomplishMissionWithPause(missionIds::defGustav);
         utils.startCutscene();
         say(Text::T_CAMP_L3_3_VICTORY_FLAVOR1, 3);
         say(Text::T_CAMP_L3_3_VICTORY_FLAVOR2, 4);

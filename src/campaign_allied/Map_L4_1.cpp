@@ -1,5 +1,6 @@
 // Break through the bunker line, beat its two groups of defenders, and capture the depot in the village.
 // The mission is lost if that depot is destroyed in the enemy's hands.
+#include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {
@@ -28,31 +29,6 @@ constexpr int ENEMY_DEFENDERS_TO_DESTROY_SOUTH = 5;
 constexpr int ENEMY_BUNKERS_TO_CLEAR_DESTROY = 5;
 constexpr int MAX_PLAYER_UNITS_TO_LOSE = 6;
 constexpr int WAVE_RESPAWN_INTERVAL = 2;  // rounds
-constexpr int TRUCK_SLOTS = 3;
-
-struct DefenderGroup {
-    MissionId objective;
-    int toDestroy;
-    TextKey counterText;
-    MissionId otherObjective;
-    TextKey onToTheOthers;
-};
-
-constexpr DefenderGroup northernDefenders{
-    .objective = missionIds::DESTROY_DEFENDERS_NORTH,
-    .toDestroy = ENEMY_DEFENDERS_TO_DESTROY_NORTH,
-    .counterText = Text::T_CAMP_L_4_1_PRIMARY2_COUNTER,
-    .otherObjective = missionIds::DESTROY_DEFENDERS_SOUTH,
-    .onToTheOthers = Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR6,
-};
-
-constexpr DefenderGroup southernDefenders{
-    .objective = missionIds::DESTROY_DEFENDERS_SOUTH,
-    .toDestroy = ENEMY_DEFENDERS_TO_DESTROY_SOUTH,
-    .counterText = Text::T_CAMP_L_4_1_PRIMARY3_COUNTER,
-    .otherObjective = missionIds::DESTROY_DEFENDERS_NORTH,
-    .onToTheOthers = Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR7,
-};
 
 // The map and its own units
 
@@ -80,6 +56,33 @@ constexpr SquadId SNIPER_NORTH{30}, SNIPER_CENTER{31}, SNIPER_SOUTH{32};
 constexpr SquadId REINFORCEMENTS_WAVE{40};
 [[maybe_unused]] constexpr SquadId MINES{50};
 }  // namespace enemySquadIds
+
+struct DefenderGroup {
+    SquadId squad;
+    MissionId objective;
+    int toDestroy;
+    TextKey counterText;
+    MissionId otherObjective;
+    TextKey onToTheOthers;
+};
+
+constexpr DefenderGroup northernDefenders{
+    .squad = enemySquadIds::DEFENDERS_NORTH,
+    .objective = missionIds::DESTROY_DEFENDERS_NORTH,
+    .toDestroy = ENEMY_DEFENDERS_TO_DESTROY_NORTH,
+    .counterText = Text::T_CAMP_L_4_1_PRIMARY2_COUNTER,
+    .otherObjective = missionIds::DESTROY_DEFENDERS_SOUTH,
+    .onToTheOthers = Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR6,
+};
+
+constexpr DefenderGroup southernDefenders{
+    .squad = enemySquadIds::DEFENDERS_SOUTH,
+    .objective = missionIds::DESTROY_DEFENDERS_SOUTH,
+    .toDestroy = ENEMY_DEFENDERS_TO_DESTROY_SOUTH,
+    .counterText = Text::T_CAMP_L_4_1_PRIMARY3_COUNTER,
+    .otherObjective = missionIds::DESTROY_DEFENDERS_NORTH,
+    .onToTheOthers = Text::T_CAMP_L_4_1_PRIMARY2_FLAVOR7,
+};
 
 constexpr OrderRow openingOrders[] = {
     {enemySquadIds::DEFENDERS_NORTH, AiOrder::DEFEND, {17, 18}, 2},
@@ -135,6 +138,10 @@ private:
     Stored<int> roundOfReinforcementInit{*this, "roundOfReinforcementInit", 0};
     Stored<bool> enemySupplyDepotIsCapturedDestroyed{*this, "enemySupplyDepotIsCapturedDestroyed", false};
     Handover<Tile> cutsceneCam{*this, "cutsceneCamX", "cutsceneCamY"};
+    // The defenders still on duty, of each group.
+    StoredSet<UnitId> northernDefendersOnDuty{*this, "northernDefendersOnDuty"};
+    StoredSet<UnitId> southernDefendersOnDuty{*this, "southernDefendersOnDuty"};
+    Handover<Tile> hintTile{*this, "hintX", "hintY"};
 
     // Start-up
 
@@ -145,7 +152,11 @@ private:
         host.addOnSquadDestroyedTrigger(enemySquadIds::REINFORCEMENTS_WAVE,
                                         BY_NAME(onEnemyReinforcementsDestroyed));
 
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyUnitDestroyed));
+        // Whoever's carrier a defender is lost with.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyUnitDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured),
+                                      BY_NAME(onEnemyUnitDestroyed));
+        host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onDefenderBurntOut), BY_NAME(onEnemyUnitDestroyed));
         for (const Units kind : bunkers) {
             host.addOnBunkerClearedTrigger({AI_ID, kind}, BY_NAME(onEnemyBunkerCleared));
         }
@@ -153,6 +164,7 @@ private:
             host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(onEnemyBunkerDestroyed));
         }
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(onPlayerUnitDestroyed));
+        host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(onPlayerUnitCaptured), BY_NAME(onPlayerUnitDestroyed));
         watchTiles(tripwire, {PLAYER_ID}, StopUnit::yes, BY_NAME(onPlayerEnterTile));
 
         constexpr Units depot = Units::X_BUILDING_HQ;
@@ -163,11 +175,16 @@ private:
         host.addOnUnitDestroyedTrigger({AI_ID, depot, ENEMY_SUPPLY_DEPOT_UNIT_ID},
                                        BY_NAME(onEnemySupplyDepotDestroyed));
         host.addOnUnitHasAttackedTrigger({AI_ID, depot}, BY_NAME(showAttackedWarning));
-        host.addOnUnitHasAttackedTrigger({PLAYER_ID, depot}, BY_NAME(stopAttackingHint));
+        host.addOnUnitHasAttackedTrigger({PLAYER_ID, depot}, BY_NAME(hintNotToAttackTheDepot),
+                                         BY_NAME(stopAttackingHint));
     }
 
     void setUpBoard() override {
         giveOrders(openingOrders);
+        for (const Unit unit : host.getSquadUnits(northernDefenders.squad))
+            northernDefendersOnDuty.add(unit.getId());
+        for (const Unit unit : host.getSquadUnits(southernDefenders.squad))
+            southernDefendersOnDuty.add(unit.getId());
         host.gainGold(PLAYER_ID, 1500);
     }
 
@@ -211,7 +228,7 @@ private:
         host.removeTrigger(BY_NAME(onPlayerEnterTile));
         host.removeTrigger(BY_NAME(onPlayerParaTrooperDropped));
         cutsceneCam = tile;
-        startBunkerCutscene();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerCutscene));
     }
 
     void onPlayerParaTrooperDropped(Tile /*target*/, Tile landing) {
@@ -219,8 +236,11 @@ private:
         host.removeTrigger(BY_NAME(onPlayerParaTrooperDropped));
         host.removeTrigger(BY_NAME(onPlayerEnterTile));
         cutsceneCam = landing;
-        startBunkerCutscene();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerCutscene));
     }
+
+    // The bunker line is shown in its turn, like everything else.
+    void prepareBunkerCutscene() { play(BY_NAME(startBunkerCutscene)); }
 
     void startBunkerCutscene() {
         utils.startCutscene();
@@ -261,11 +281,27 @@ private:
         host.dismissSubtitle();
     }
 
-    // The two groups of defenders. Like the bunkers, they count from the start of the game.
+    // The two groups of defenders. Like the bunkers, they count from the start of the game, and a defender is
+    // gone however he goes: killed, taken, burnt out, or lost with the bunker or truck he was in.
 
     void onEnemyUnitDestroyed(Unit unit) {
-        if (unit.getSquadId() == enemySquadIds::DEFENDERS_NORTH) onNorthernDefenderUnitDestroyed();
-        if (unit.getSquadId() == enemySquadIds::DEFENDERS_SOUTH) onSouthernDefenderUnitDestroyed();
+        defenderGone(unit.getId());
+        for (const Unit passenger : Utils::lostAboard(unit)) defenderGone(passenger.getId());
+    }
+
+    // Taken or burnt out, a unit keeps what it carries, so only the unit itself is gone.
+    void onEnemyUnitCaptured(Unit /*taker*/, Unit unit) { defenderGone(unit.getId()); }
+
+    void onDefenderBurntOut(Unit /*flamethrower*/, Unit bunker) { defenderGone(bunker.getId()); }
+
+    void defenderGone(UnitId id) {
+        if (northernDefendersOnDuty.contains(id)) {
+            northernDefendersOnDuty.remove(id);
+            onNorthernDefenderUnitDestroyed();
+        } else if (southernDefendersOnDuty.contains(id)) {
+            southernDefendersOnDuty.remove(id);
+            onSouthernDefenderUnitDestroyed();
+        }
         if (areAccomplished({northernDefenders.objective, southernDefenders.objective})) {
             host.removeTrigger(BY_NAME(onEnemyUnitDestroyed));
         }
@@ -273,28 +309,48 @@ private:
 
     void onNorthernDefenderUnitDestroyed() {
         countDefenders(northernDefenders, ++northernDefendersDestroyed,
-                       BY_NAME(updateNorthernDefenderMissionProgress));
+                       BY_NAME(updateNorthernDefenderMissionProgress),
+                       BY_NAME(prepareNorthernDefendersBeaten));
     }
 
     void onSouthernDefenderUnitDestroyed() {
         countDefenders(southernDefenders, ++southernDefendersDestroyed,
-                       BY_NAME(updateSouthernDefenderMissionProgress));
+                       BY_NAME(updateSouthernDefenderMissionProgress),
+                       BY_NAME(prepareSouthernDefendersBeaten));
     }
 
-    void countDefenders(const DefenderGroup& group, int destroyed, Callback<> popup) {
+    // A group is beaten once; more of it gone changes nothing.
+    void countDefenders(const DefenderGroup& group, int destroyed, Callback<> popup, Callback<> beaten) {
+        if (isAccomplished(group.objective)) return;
         host.setMissionProgress(group.objective, destroyed);
         if (destroyed < group.toDestroy) {
             host.runForPlayer(PLAYER_ID, popup);
             return;
         }
+        const bool otherIsOpen = !isAccomplished(group.otherObjective);
+        if (!otherIsOpen && isAccomplished(missionIds::CAPTURE_VILLAGE_DEPOT) && !decideVictory()) return;
         accomplishMission(group.objective);
-        if (!isAccomplished(group.otherObjective)) say(group.onToTheOthers, 6);
+        if (otherIsOpen) host.runForPlayer(PLAYER_ID, beaten);
         checkForVictory();
     }
 
-    void updateNorthernDefenderMissionProgress() { showCounter(northernDefenders); }
+    void prepareNorthernDefendersBeaten() { play(BY_NAME(showNorthernDefendersBeaten)); }
 
-    void updateSouthernDefenderMissionProgress() { showCounter(southernDefenders); }
+    void prepareSouthernDefendersBeaten() { play(BY_NAME(showSouthernDefendersBeaten)); }
+
+    void showNorthernDefendersBeaten() { say(northernDefenders.onToTheOthers, 6); }
+
+    void showSouthernDefendersBeaten() { say(southernDefenders.onToTheOthers, 6); }
+
+    // The counters take their turn with the rest of what is shown.
+
+    void updateNorthernDefenderMissionProgress() { play(BY_NAME(showNorthernCounter)); }
+
+    void updateSouthernDefenderMissionProgress() { play(BY_NAME(showSouthernCounter)); }
+
+    void showNorthernCounter() { showCounter(northernDefenders); }
+
+    void showSouthernCounter() { showCounter(southernDefenders); }
 
     void showCounter(const DefenderGroup& group) {
         utils.showMissionProgressTwoVar(progressOf(group.objective), group.toDestroy, group.counterText);
@@ -314,10 +370,12 @@ private:
         }
         host.removeTrigger(BY_NAME(onEnemyBunkerDestroyed));
         host.removeTrigger(BY_NAME(onEnemyBunkerCleared));
-        accomplishMissionWithPause(missionIds::CLEAR_ALL_BUNKERS);
+        accomplishInPlay(missionIds::CLEAR_ALL_BUNKERS);
     }
 
-    void updateBunkerMissionProgress() {
+    void updateBunkerMissionProgress() { play(BY_NAME(showBunkerCounter)); }
+
+    void showBunkerCounter() {
         utils.showMissionProgressTwoVar(progressOf(missionIds::CLEAR_ALL_BUNKERS),
                                         ENEMY_BUNKERS_TO_CLEAR_DESTROY,
                                         Text::T_CAMP_L_4_1_SECONDARY1_COUNTER);
@@ -329,10 +387,22 @@ private:
         return Units::L_INFANTRY_MG <= kind && kind < Units::L_BUILDING_HQ && kind != Units::L_PLANE_SCOUT;
     }
 
+    // A unit is lost however it goes, taken too, and with it all that it carried.
     void onPlayerUnitDestroyed(Unit unit) {
-        if (!countsAsLoss(unit.getTemplateId())) return;
-        ++playerUnitsLost;
-        if (unit.getTemplateId() == Units::L_TRUCK_TRANSPORT) countPassengers(unit);
+        int lost = countsAsLoss(unit.getTemplateId()) ? 1 : 0;
+        for (const Unit passenger : Utils::lostAboard(unit)) {
+            if (countsAsLoss(passenger.getTemplateId())) ++lost;
+        }
+        countLosses(lost);
+    }
+
+    void onPlayerUnitCaptured(Unit /*taker*/, Unit unit) {
+        if (countsAsLoss(unit.getTemplateId())) countLosses(1);
+    }
+
+    void countLosses(int lost) {
+        if (lost == 0) return;
+        playerUnitsLost = playerUnitsLost + lost;
         host.setMissionProgress(missionIds::DO_NOT_LOSE_SIX_UNITS, playerUnitsLost);
 
         if (playerUnitsLost >= MAX_PLAYER_UNITS_TO_LOSE) {
@@ -348,18 +418,13 @@ private:
         }
     }
 
-    // The game reports the truck alone.
-    void countPassengers(Unit truck) {
-        for (int slot = 0; slot < TRUCK_SLOTS; ++slot) {
-            if (truck.getLoadedUnitAt(slot)) ++playerUnitsLost;
-        }
-    }
-
     void threePlayerunitsDestroyed() { play(BY_NAME(playPlayerWarning)); }
 
     void playPlayerWarning() { say(Text::T_CAMP_L4_1_SECONDARY2_FLAVOR1, 5); }
 
-    void updatePlayerUnitsMissionProgress() {
+    void updatePlayerUnitsMissionProgress() { play(BY_NAME(showPlayerUnitsCounter)); }
+
+    void showPlayerUnitsCounter() {
         utils.showMissionProgressTwoVar(progressOf(missionIds::DO_NOT_LOSE_SIX_UNITS),
                                         MAX_PLAYER_UNITS_TO_LOSE, Text::T_CAMP_L_4_1_SECONDARY2_COUNTER);
     }
@@ -450,17 +515,61 @@ private:
 
     void onEnemyHqCaptured() {
         host.removeTrigger(BY_NAME(onEnemyHqCaptured));
+        const bool defendersAreBeaten =
+            areAccomplished({missionIds::DESTROY_DEFENDERS_NORTH, missionIds::DESTROY_DEFENDERS_SOUTH});
+        if (defendersAreBeaten && !decideVictory()) return;
         accomplishMission(missionIds::CAPTURE_VILLAGE_DEPOT);
         checkForVictory();
     }
 
+    // The win is decided where the last of the three objectives is closed; it is shown through the queue.
     void checkForVictory() {
-        if (isDecided()) return;
-        if (areAccomplished({missionIds::CAPTURE_VILLAGE_DEPOT, missionIds::DESTROY_DEFENDERS_NORTH,
-                             missionIds::DESTROY_DEFENDERS_SOUTH})) {
-            utils.missionCheckerAccomplish(missionIds::DO_NOT_LOSE_SIX_UNITS);
-            startVictoryCutscene();
+        if (!areAccomplished({missionIds::CAPTURE_VILLAGE_DEPOT, missionIds::DESTROY_DEFENDERS_NORTH,
+                              missionIds::DESTROY_DEFENDERS_SOUTH})) {
+            return;
         }
+        utils.missionCheckerAccomplish(missionIds::DO_NOT_LOSE_SIX_UNITS);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
+    }
+
+    void prepareVictoryCutscene() { queueVictory(); }
+
+    // The hint that the depot is to be taken, not destroyed. It waits for whatever else is on screen.
+
+    void hintNotToAttackTheDepot(const Attack& attack) {
+        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
+        if (!attack.isAoe) {
+            if (attack.defender) hintTile = attack.defender->getTile();
+        } else {
+            for (const Unit unit : attack.unitsHit) {
+                if (unit.getTemplateId() == Units::X_BUILDING_HQ) hintTile = unit.getTile();
+            }
+        }
+        if (hintTile.get() != noTile) host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
+    }
+
+    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
+
+    void showStopAttackingHint() {
+        const Tile tile = hintTile;
+        hintTile = noTile;
+        const auto standing = host.getUnitAt(tile);
+        if (!standing || standing->getIsHidden()) return;
+        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
+        utils.highlightUnit(tile, 2, Wait::yes);
+        host.wait(2);
+        utils.hideAllMarkers();
+        utils.hideDialogue();
+    }
+
+    // An objective that an event closes holds input for its popup, and gives it back only once nothing else
+    // is on screen: something may have begun meanwhile.
+    void accomplishInPlay(MissionId id) {
+        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
+        utils.disablePlayerInteraction();
+        accomplishMission(id);
+        host.wait(Utils::popupSeconds);
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
     }
 
     void playVictory() override {

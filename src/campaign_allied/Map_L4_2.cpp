@@ -1,8 +1,9 @@
 // In the snow: reach the drop zone, capture the tank factory, take or destroy the enemy's headquarters.
 // The mission is lost with the factory.
+#include "foundation/StoredLists.h"
+#include "foundation/mission_framework.h"
 #include "mechanisms/AirfieldPlaneWaves.h"
 #include "mechanisms/BridgeCounter.h"
-#include "foundation/mission_framework.h"
 
 namespace missions {
 namespace {
@@ -158,6 +159,8 @@ private:
     Stored<bool> northernBridgeIsCaptured{*this, "northernBridgeIsCaptured", false};
     Stored<bool> centerBridgeIsCaptured{*this, "centerBridgeIsCaptured", false};
     Stored<bool> southernBridgeIsCaptured{*this, "southernBridgeIsCaptured", false};
+    Handover<Tile> hintTile{*this, "hintX", "hintY"};
+    StoredSet<UnitId> wreckedBridges{*this, "wreckedBridges"};
 
     // Start-up
 
@@ -166,7 +169,7 @@ private:
         host.addOnUnitHasAttackedTrigger({AI_ID, anyTemplate, PLAYER_VELLORAN_UNIT_ID},
                                          BY_NAME(showAttackedWarning));
         host.addOnUnitHasAttackedTrigger({PLAYER_ID, anyTemplate, ENEMY_TANK_FACTORY_UNIT_ID},
-                                         BY_NAME(stopAttackingHint));
+                                         BY_NAME(hintNotToAttackTheFactory), BY_NAME(stopAttackingHint));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, anyTemplate, ENEMY_TANK_FACTORY_UNIT_ID},
                                        BY_NAME(transitionToFail));
 
@@ -189,6 +192,10 @@ private:
         host.addOnUnitDestroyedTrigger({AI_ID, Units::X_BUILDING_AIRFIELD},
                                        BY_NAME(onEnemyAirfieldDestroyed));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
+        for (const Units kind : bridgeKinds) {
+            host.addOnUnitDestroyedTrigger({anyPlayer, kind}, BY_NAME(onBridgeWrecked));
+            host.addOnBridgeRepairTrigger({anyPlayer, kind}, BY_NAME(onBridgeMended));
+        }
     }
 
     void setUpBoard() override {
@@ -236,8 +243,16 @@ private:
 
     // The first selection brings the briefing, and arms the zones
 
+    // Every cutscene of the zones takes its turn in the queue, behind whatever is shown.
+
     void onPlayerUnitSelected() {
         host.removeTrigger(BY_NAME(onPlayerUnitSelected));
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareDropZoneCutscene));
+    }
+
+    void prepareDropZoneCutscene() { play(BY_NAME(showTheDropZoneBriefing)); }
+
+    void showTheDropZoneBriefing() {
         startDropZoneCutscene();
         setUpAreaTriggers();
     }
@@ -313,15 +328,20 @@ private:
         host.removeTrigger(BY_NAME(onPlayerEnterDropZone));
         // A second paratrooper may land during the pause, and brings no second drop.
         if (isAccomplished(missionIds::ENTER_DROP_ZONE)) return;
-        accomplishMissionWithPause(missionIds::ENTER_DROP_ZONE);
         // Before the drop, since the reinforcements land in the zone too.
         dropZoneCutsceneShown = true;
-        startDropUnitCutscene();
+        const bool factoryIsUnknown = isNotStarted(missionIds::CAPTURE_TANK_FACTORY);
+        if (factoryIsUnknown) disarmTankFactoryZone();
+        accomplishInPlay(missionIds::ENTER_DROP_ZONE);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareDropUnitCutscene));
+        if (factoryIsUnknown) host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankfactoryCutscene));
+    }
 
-        if (isNotStarted(missionIds::CAPTURE_TANK_FACTORY)) {
-            disarmTankFactoryZone();
-            play(BY_NAME(startTankfactoryCutscene));
-        }
+    // The drop is shown before the win that it may bring.
+    void prepareDropUnitCutscene() { play(BY_NAME(showTheDrop)); }
+
+    void showTheDrop() {
+        startDropUnitCutscene();
         checkForVictory();
     }
 
@@ -359,8 +379,10 @@ private:
 
     void onPlayerEnterTankFactoryZone() {
         disarmTankFactoryZone();
-        startTankfactoryCutscene();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankfactoryCutscene));
     }
+
+    void prepareTankfactoryCutscene() { play(BY_NAME(startTankfactoryCutscene)); }
 
     void disarmTankFactoryZone() {
         host.removeTrigger(BY_NAME(onPlayerEnterTankFactoryZone));
@@ -392,9 +414,15 @@ private:
         host.removeTrigger(BY_NAME(onEnemyTankFactoryCaptured));
         host.removeTrigger(BY_NAME(onEnemyTankFactoryDestroyed));
         enemyTankFactoryIsCaptured = true;
-        accomplishMissionWithPause(missionIds::CAPTURE_TANK_FACTORY);
-        settleVelloransProtection();
         factory.setIsAttackable(false);
+        settleVelloransProtection();
+        accomplishInPlay(missionIds::CAPTURE_TANK_FACTORY);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankFactoryIsCapturedCutscene));
+    }
+
+    void prepareTankFactoryIsCapturedCutscene() { play(BY_NAME(showTheFactoryTaken)); }
+
+    void showTheFactoryTaken() {
         startEnemyTankFactoryIsCapturedCutscene();
         checkForVictory();
     }
@@ -449,8 +477,10 @@ private:
         host.removeTrigger(BY_NAME(onPlayerEnterTruckDepartureZone));
         host.removeTrigger(BY_NAME(onPlayerEnterDepotZone));
         truckDepartureCutsceneShown = true;
-        startTrucksLeaveCutscene();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareTrucksLeaveCutscene));
     }
+
+    void prepareTrucksLeaveCutscene() { play(BY_NAME(startTrucksLeaveCutscene)); }
 
     void startTrucksLeaveCutscene() {
         const Tile camera = cameraTile();
@@ -505,8 +535,20 @@ private:
         return nullptr;
     }
 
+    // A wreck is no bridge to hold: it counts once it is repaired whole, which hands it to the repairer.
+    void onBridgeWrecked(Unit bridge) {
+        if (!wreckedBridges.contains(bridge.getId())) wreckedBridges.add(bridge.getId());
+    }
+
+    void onBridgeMended(Unit /*engineer*/, Unit bridge) {
+        if (bridge.getHealth() >= bridgeMaxHp && wreckedBridges.contains(bridge.getId())) {
+            wreckedBridges.remove(bridge.getId());
+        }
+    }
+
     void onBridgeCaptured(Unit capturer, Unit bridge) {
         const bool byPlayer = capturer.getPlayerId() == PLAYER_ID;
+        if (byPlayer && wreckedBridges.contains(bridge.getId())) return;
         if (Stored<bool>* isCaptured = capturedFlagOf(bridge)) {
             if (isCaptured->get() == byPlayer) return;
             *isCaptured = byPlayer;
@@ -515,9 +557,14 @@ private:
             bridgeCounter.incrementBridgeMissionProgress();
         } else if (bridgeCounter.count() > 0) {
             bridgeCounter.decrementBridgeMissionProgress();
-            bridgeCounter.showProgressInPlayersTurn();
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeCounter));
         }
     }
+
+    // The count that the enemy lowered is shown in its turn, with the rest.
+    void prepareBridgeCounter() { play(BY_NAME(showBridgeCounter)); }
+
+    void showBridgeCounter() { bridgeCounter.updateBridgeMissionProgress(); }
 
     void onBridgeRepaired(Unit /*engineer*/, Unit bridge) {
         Stored<bool>* isCaptured = capturedFlagOf(bridge);
@@ -555,7 +602,10 @@ private:
         if (airfield.getId() == ENEMY_AIRFIELD_SOUTH_WEST_UNIT_ID) {
             enemyAirfieldSouthWestIsCapturedDestroyed = true;
             planeWaves.stopWesternWaves();
-            accomplishMission(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD);
+            // Taken back and lost again, it is done already.
+            if (!isAccomplished(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD)) {
+                accomplishMission(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD);
+            }
         } else if (airfield.getId() == ENEMY_AIRFIELD_SOUTH_EAST_UNIT_ID) {
             enemyAirfieldSouthEastIsCapturedDestroyed = true;
             planeWaves.stopEasternWaves();
@@ -579,11 +629,45 @@ private:
         checkForVictory();
     }
 
+    // The check decides the win the moment it finds the three done; from then on the mission cannot be lost.
     void checkForVictory() {
-        if (areAccomplished({missionIds::ENTER_DROP_ZONE, missionIds::CAPTURE_DESTROY_ENEMY_HQ,
-                             missionIds::CAPTURE_TANK_FACTORY})) {
-            host.runForPlayer(PLAYER_ID, BY_NAME(queueVictoryCutscene));
+        if (!areAccomplished({missionIds::ENTER_DROP_ZONE, missionIds::CAPTURE_DESTROY_ENEMY_HQ,
+                              missionIds::CAPTURE_TANK_FACTORY}) ||
+            !decideVictory()) {
+            return;
         }
+        host.runForPlayer(PLAYER_ID, BY_NAME(queueVictoryCutscene));
+    }
+
+    // The hint that the factory is to be taken, not destroyed. It waits for whatever else is on screen.
+
+    void hintNotToAttackTheFactory(const Attack& attack) {
+        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND || attack.isAoe || !attack.defender) return;
+        hintTile = attack.defender->getTile();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
+    }
+
+    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
+
+    void showStopAttackingHint() {
+        const Tile tile = hintTile;
+        const auto standing = host.getUnitAt(tile);
+        if (!standing || standing->getIsHidden()) return;
+        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
+        utils.highlightUnit(tile, 2, Wait::yes);
+        host.wait(2);
+        utils.hideAllMarkers();
+        utils.hideDialogue();
+    }
+
+    // An objective that an event closes holds input for its popup, and gives it back only once nothing else
+    // is on screen: something may have begun meanwhile.
+    void accomplishInPlay(MissionId id) {
+        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
+        utils.disablePlayerInteraction();
+        accomplishMission(id);
+        host.wait(Utils::popupSeconds);
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
     }
 
     void queueVictoryCutscene() { queueVictory(); }

@@ -1,7 +1,7 @@
 // Across the river: take or destroy the enemy's headquarters and its tank factory, where it trades supplies
 // for tanks. The mission cannot be lost.
-#include "mechanisms/BridgeCounter.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/BridgeCounter.h"
 
 namespace missions {
 namespace {
@@ -179,6 +179,8 @@ private:
         *this, "cutsceneForEnemySupplyTruckAppearanceShown", false};
     Stored<bool> cutsceneForEnemySapperRepairBridgeShown{*this, "cutsceneForEnemySapperRepairBridgeShown",
                                                          false};
+    // The bridge that the sapper made whole, for the cutscene that shows it.
+    Handover<UnitId> repairedBridgeId{*this, "repairedBridgeId"};
 
     // Start-up
 
@@ -242,21 +244,23 @@ private:
 
     // The turns
 
+    // What the turn decides, it decides from the board at its start; the smoke and the repair step, which
+    // take their time, come after the orders.
     void onEnemyTurnStart(PlayerId /*player*/, int /*turn*/, int round) {
         setBridgesAttackable(false);
         playerHasBridges = bridgeHeldBy(PLAYER_ID) != noUnit;
         if (round < ROUND_OF_BRIDGE_MISSION_START) spawnEnemyBridgeSupportDefenderSquad();
-        updateEnemyMortarUnits();
-        updateEnemyHowitzerUnits();
         if (isSupplyTruckDue(round)) sendSupplyTruck(round);
         if (isSapperDue()) spawnEnemyBridgeSupportSapper();
-        if (enemyBridgeSupportSapperIsActive) updateEnemyBridgeSupportSapper();
         if (enemyBridgeSupportDefenderSquadIsActive) updateEnemyBridgeSupportDefenderSquad();
+        updateEnemyMortarUnits();
+        updateEnemyHowitzerUnits();
+        if (enemyBridgeSupportSapperIsActive) updateEnemyBridgeSupportSapper();
     }
 
     void onPlayerTurnStart(PlayerId /*player*/, int /*turn*/, int round) {
         setBridgesAttackable(true);
-        if (round == ROUND_OF_BRIDGE_MISSION_START) startBridgeMissionCutscene();
+        if (round == ROUND_OF_BRIDGE_MISSION_START) play(BY_NAME(startBridgeMissionCutscene));
     }
 
     void startBridgeMissionCutscene() {
@@ -278,6 +282,12 @@ private:
 
         openMission(missionIds::DETONATE_BRIDGES);
         openMission(missionIds::PREVENT_ENEMY_EXCHANGE);
+        // A factory that has fallen, or a headquarters with no truck left on the road, leaves nothing to
+        // trade.
+        if (enemyTankFactoryIsCapturedDestroyed ||
+            (enemyHqIsCapturedDestroyed && !enemySupplyTruckIsActive)) {
+            utils.missionCheckerAccomplish(missionIds::PREVENT_ENEMY_EXCHANGE);
+        }
         host.wait(2);
         utils.enablePlayerInteraction();
     }
@@ -298,8 +308,10 @@ private:
     void onPlayerEnterArea() {
         if (host.getCurrentRound() == 0) return;
         host.removeTrigger(BY_NAME(onPlayerEnterArea));
-        startMortarMissionCutscene();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareMortarMissionCutscene));
     }
+
+    void prepareMortarMissionCutscene() { play(BY_NAME(startMortarMissionCutscene)); }
 
     void startMortarMissionCutscene() {
         const Tile camera = cameraTile();
@@ -336,7 +348,9 @@ private:
         accomplishMission(missionIds::DESTROY_ENEMY_MORTARS);
     }
 
-    void updateDestroyMortarMissionProgress() {
+    void updateDestroyMortarMissionProgress() { play(BY_NAME(showMortarCounter)); }
+
+    void showMortarCounter() {
         utils.showMissionProgressTwoVar(progressOf(missionIds::DESTROY_ENEMY_MORTARS),
                                         ENEMY_MORTARS_TO_DESTROY, Text::T_CAMP_L_4_3_SECONDARY3_COUNTER);
     }
@@ -392,8 +406,12 @@ private:
 
     void onPlayerRepairedBridge(Unit bridge) {
         if (bridge.getHealth() < bridgeMaxHp) return;
-        if (takeOffTheCount(bridge)) bridgeCounter.showProgressInPlayersTurn();
+        if (takeOffTheCount(bridge)) host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeCounter));
     }
+
+    void prepareBridgeCounter() { play(BY_NAME(showBridgeCounter)); }
+
+    void showBridgeCounter() { bridgeCounter.updateBridgeMissionProgress(); }
 
     void onBridgeCaptured(Unit capturer) {
         if (capturer.getPlayerId() == PLAYER_ID) {
@@ -538,6 +556,7 @@ private:
 
     void onEnemyRepairedBridge(Unit bridge) {
         if (bridge.getHealth() >= bridgeMaxHp) {
+            repairedBridgeId = bridge.getId();
             enemyBridgeSupportSapperIsInRange = false;
             enemyBridgeSupportSapperFinishedRepair = true;
             takeOffTheCount(bridge);
@@ -569,10 +588,11 @@ private:
 
     void prepareEnemyRepairFinishCutscene() { play(BY_NAME(playEnemyRepairFinishCutscene)); }
 
+    // The bridge shown is the one that was made whole, wherever the sapper has gone since.
     void playEnemyRepairFinishCutscene() {
-        if (const auto sapper = host.getUnitById(enemyBridgeSupportSapperUnitId)) {
-            showRepairedBridge(sapper->getY() >= rowBetweenTheBridges ? northernBridgeTile
-                                                                      : centerBridgeTile);
+        if (host.getUnitById(enemyBridgeSupportSapperUnitId)) {
+            showRepairedBridge(repairedBridgeId.get() == NORTHERN_BRIDGE_UNIT_ID ? northernBridgeTile
+                                                                                 : centerBridgeTile);
         }
         bridgeCounter.updateBridgeMissionProgress();
     }
@@ -784,6 +804,7 @@ private:
     void onEnemyHqCaptured() {
         host.removeTrigger(BY_NAME(onEnemyHqCaptured));
         host.removeTrigger(BY_NAME(onEnemyHqDestroyed));
+        if (isAccomplished(missionIds::CAPTURE_DESTROY_TANK_FACTORY)) decideVictory();
         enemyHqIsCapturedDestroyed = true;
         accomplishMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ);
         // A truck that is under way can still be traded.
@@ -798,6 +819,7 @@ private:
         host.removeTrigger(BY_NAME(onEnemyTankFactoryDestroyed));
         host.removeTrigger(BY_NAME(onEnemySupplyTruckDestroyed));
         host.removeTrigger(BY_NAME(onEnemySupplyTruckSighted));
+        if (isAccomplished(missionIds::CAPTURE_DESTROY_ENEMY_HQ)) decideVictory();
         enemyTankFactoryIsCapturedDestroyed = true;
         accomplishMission(missionIds::CAPTURE_DESTROY_TANK_FACTORY);
         utils.missionCheckerAccomplish(missionIds::PREVENT_ENEMY_EXCHANGE);
@@ -824,17 +846,25 @@ private:
 
     // Victory
 
+    // The fall of the second building wins; the first one's cutscene names what is still to do. Both are
+    // shown through the queue.
     void checkForVictory() {
         if (areAccomplished(
                 {missionIds::CAPTURE_DESTROY_ENEMY_HQ, missionIds::CAPTURE_DESTROY_TANK_FACTORY})) {
             awardCountsFullBeforeTheirBriefing();
-            startVictoryCutscene();
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
         } else if (isAccomplished(missionIds::CAPTURE_DESTROY_TANK_FACTORY)) {
-            startTankFactoryDestroyedCutscene();
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankFactoryDestroyedCutscene));
         } else {
-            startHqDestroyedCutscene();
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareHqDestroyedCutscene));
         }
     }
+
+    void prepareVictoryCutscene() { queueVictory(); }
+
+    void prepareTankFactoryDestroyedCutscene() { play(BY_NAME(startTankFactoryDestroyedCutscene)); }
+
+    void prepareHqDestroyedCutscene() { play(BY_NAME(startHqDestroyedCutscene)); }
 
     void awardCountsFullBeforeTheirBriefing() {
         if (bridgeCounter.count() >= BRIDGES_TO_DESTROY) {

@@ -2,9 +2,10 @@
 // The mission is lost with the airfield, with all the engineers, or with all the trucks.
 #include <algorithm>
 #include <array>
+#include <vector>
 
-#include "mechanisms/SingleAirfieldPlaneWaves.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/SingleAirfieldPlaneWaves.h"
 
 namespace missions {
 namespace {
@@ -47,9 +48,6 @@ constexpr Tile playerTransporterPos{3, 31};
 
 constexpr SquadId engineerSquad{0};
 
-// The escorted units, and what an engineer may be lost in.
-constexpr Units lossesHeard[] = {Units::N_EMPLACEMENT_MG_NEST, Units::L_SHIP_RUBBERBOAT,
-                                 Units::L_INFANTRY_ENGINEER, Units::L_TRUCK_TRANSPORT, Units::L_TRUCK_SUPPLY};
 constexpr Units arrivalsHeard[] = {Units::L_INFANTRY_ENGINEER, Units::L_TRUCK_TRANSPORT,
                                    Units::L_TRUCK_SUPPLY};
 
@@ -102,8 +100,7 @@ constexpr AirPatrolSetup airPatrol{
 
 class Map_L5_1 final : public CampaignMission {
 public:
-    explicit Map_L5_1(ScriptManager& game)
-        : CampaignMission(game, {.objectives = missions, .templateToTake = Units::X_BUILDING_AIRFIELD}) {}
+    explicit Map_L5_1(ScriptManager& game) : CampaignMission(game, {.objectives = missions}) {}
 
 private:
     // For each engineer, the unit that carries it, or itself on foot; `noUnit` once it is lost.
@@ -113,6 +110,8 @@ private:
                                                      {*this, "engiIds_3", playerTransporterId}}};
     Stored<int> engisSaved{*this, "engisSaved", 0};
     Stored<int> trucksSaved{*this, "trucksSaved", 0};
+    /// The guns counted for the artillery objective, so that none counts twice.
+    StoredSet<UnitId> gunsLost{*this, "gunsLost"};
     SingleAirfieldPlaneWaves planeWaves{*this, airPatrol};
 
     // Start-up
@@ -120,9 +119,9 @@ private:
     void setTriggers() override {
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitHasAttackedTrigger({anyPlayer}, BY_NAME(showAttackedWarning));
-        for (const Units kind : lossesHeard) {
-            host.addOnUnitDestroyedTrigger({PLAYER_ID, kind}, BY_NAME(onPlayerUnitLost));
-        }
+        // An engineer may be lost in whatever carries it, and an escorted unit may be taken, too.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onPlayerUnitLost));
+        host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(onPlayerUnitCaptured));
         constexpr UnitFilter engineers{anyPlayer, Units::L_INFANTRY_ENGINEER};
         host.addOnUnitOccupiedTrigger(engineers, BY_NAME(onEngiEntersTransporter));
         host.addOnUnitUnloadedTrigger(engineers, BY_NAME(onEngiLeavesTransporter));
@@ -136,6 +135,8 @@ private:
         }
         for (const Units kind : artillery) {
             host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(onArtyDestroyed));
+            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(onArtyCaptured),
+                                          BY_NAME(onArtyDestroyed));
         }
 
         planeWaves.setTriggers();
@@ -220,13 +221,26 @@ private:
         }
     }
 
-    void onPlayerUnitLost(Unit unit) {
-        if (unit.getTemplateId() == Units::L_TRUCK_SUPPLY) {
-            utils.decrementMissionProgress(missionIds::escortSupply);
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareSupplyMissionProgress));
-        } else if (const int lost = strikeOffEngineersIn(unit.getId()); lost > 0) {
-            utils.updateMissionProgress(missionIds::escortEngi, -lost);
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareEngiMissionProgress));
+    // A lost unit takes whatever is aboard it along, whoever's carrier it was, and an objective that is
+    // closed counts no more losses. What the losses decide is decided here; the counter only tells of it.
+    void onPlayerUnitLost(Unit unit) { loseEscortedUnits(unit, unit.getPlayerId() == PLAYER_ID); }
+
+    void onPlayerUnitCaptured(Unit /*capturer*/, Unit unit) { loseEscortedUnits(unit, true); }
+
+    void loseEscortedUnits(Unit unit, bool wasHis) {
+        int trucks = unit.getTemplateId() == Units::L_TRUCK_SUPPLY && wasHis ? 1 : 0;
+        int engineers = strikeOffEngineersIn(unit.getId());
+        for (const Unit cargo : Utils::lostAboard(unit)) {
+            if (cargo.getTemplateId() == Units::L_TRUCK_SUPPLY && cargo.getPlayerId() == PLAYER_ID) ++trucks;
+            engineers += strikeOffEngineersIn(cargo.getId());
+        }
+        if (trucks > 0 && !isClosed(missionIds::escortSupply)) {
+            utils.updateMissionProgress(missionIds::escortSupply, -trucks);
+            settleEscort(trucksSaved, missionIds::escortSupply, BY_NAME(prepareSupplyMissionProgress));
+        }
+        if (engineers > 0 && !isClosed(missionIds::escortEngi)) {
+            utils.updateMissionProgress(missionIds::escortEngi, -engineers);
+            settleEscort(engisSaved, missionIds::escortEngi, BY_NAME(prepareEngiMissionProgress));
         }
     }
 
@@ -242,39 +256,33 @@ private:
 
     bool noneIsUnderWay(int unitsSaved, MissionId escort) const { return unitsSaved >= progressOf(escort); }
 
-    void prepareSupplyMissionProgress() {
-        playDeciding(BY_NAME(showSupplyMissionProgress), [this] {
-            return noneIsUnderWay(trucksSaved, missionIds::escortSupply) &&
-                   !isClosed(missionIds::escortSupply);
-        });
+    // Lost units need not be delivered, but at least one unit must be.
+    void settleEscort(int unitsSaved, MissionId escort, Callback<> prepareCounter) {
+        if (!noneIsUnderWay(unitsSaved, escort)) {
+            host.runForPlayer(PLAYER_ID, prepareCounter);
+        } else if (unitsSaved > 0) {
+            completeEscort(escort);
+        } else if (setOffDefeat()) {
+            failMission(escort);
+            transitionToFail();
+        }
     }
 
-    void prepareEngiMissionProgress() {
-        playDeciding(BY_NAME(showEngiMissionProgress), [this] {
-            return noneIsUnderWay(engisSaved, missionIds::escortEngi) && !isClosed(missionIds::escortEngi);
-        });
-    }
+    void prepareSupplyMissionProgress() { play(BY_NAME(showSupplyMissionProgress)); }
+
+    void prepareEngiMissionProgress() { play(BY_NAME(showEngiMissionProgress)); }
 
     void showSupplyMissionProgress() {
-        showEscortMissionProgress(trucksSaved, missionIds::escortSupply, Text::T_CAMP_L5_1_PRIMARY2_COUNTER1);
+        showEscortMissionProgress(missionIds::escortSupply, Text::T_CAMP_L5_1_PRIMARY2_COUNTER1);
     }
 
     void showEngiMissionProgress() {
-        showEscortMissionProgress(engisSaved, missionIds::escortEngi, Text::T_CAMP_L5_1_PRIMARY1_COUNTER1);
+        showEscortMissionProgress(missionIds::escortEngi, Text::T_CAMP_L5_1_PRIMARY1_COUNTER1);
     }
 
-    // Lost units need not be delivered, but at least one unit must be.
-    void showEscortMissionProgress(int unitsSaved, MissionId escort, TextKey counter) {
-        if (!noneIsUnderWay(unitsSaved, escort)) {
-            utils.showMissionProgress(progressOf(escort), counter);
-        } else if (unitsSaved > 0) {
-            accomplishMission(escort);
-            checkForVictory();
-        } else {
-            setOffDefeat();
-            failMissionWithPause(escort);
-            missionFailed();
-        }
+    // The escorted units still in play.
+    void showEscortMissionProgress(MissionId escort, TextKey counter) {
+        if (!isClosed(escort)) utils.showMissionProgress(progressOf(escort), counter);
     }
 
     // The artillery. Its losses count from the start; its first fight brings the briefing.
@@ -293,10 +301,15 @@ private:
         openMissionWithPause(missionIds::destroyArty);
     }
 
-    void onArtyDestroyed() {
+    // A gun counts once, however the computer loses it, and though it take it back.
+    void onArtyDestroyed(Unit gun) {
+        if (gunsLost.contains(gun.getId())) return;
+        gunsLost.add(gun.getId());
         utils.incrementMissionProgress(missionIds::destroyArty);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionProgress));
     }
+
+    void onArtyCaptured(Unit /*capturer*/, Unit gun) { onArtyDestroyed(gun); }
 
     void prepareArtyMissionProgress() {
         playCounter(BY_NAME(showArtyMissionProgress), missionIds::destroyArty, artysToDestroy);
@@ -321,16 +334,24 @@ private:
             utils.addOnEnterAreaTrigger(airfieldPos, 1, {PLAYER_ID, kind}, StopUnit::yes,
                                         BY_NAME(onAirfieldReached));
         }
-        accomplishMissionWithPause(missionIds::capAirfield);
+        accomplishMission(missionIds::capAirfield);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldTakenCutscene));
+        // Those who wait beside it have arrived.
+        for (const Tile tile : besideTheAirfield) checkAirfieldTile(tile);
+    }
 
+    void prepareAirfieldTakenCutscene() { play(BY_NAME(showAirfieldTakenCutscene)); }
+
+    void showAirfieldTakenCutscene() {
         utils.startCutscene();
         say(Text::T_SUBTITLE_PRAISE_1, 3);
         say(Text::T_CAMP_L5_1_PRIMARY3_FLAVOR1, 6);
         utils.endCutscene();
+    }
 
-        utils.disablePlayerInteraction();
-        for (const Tile tile : besideTheAirfield) checkAirfieldTile(tile);
-        utils.enablePlayerInteraction();
+    // The airfield is to be taken, not destroyed. Once the game is decided, nothing is pointed out any more.
+    void stopAttackingHint(const Attack& attack) {
+        if (!isDecided()) hintNotToAttack(Units::X_BUILDING_AIRFIELD, attack);
     }
 
     void checkAirfieldTile(Tile tile) {
@@ -341,34 +362,63 @@ private:
 
     void onAirfieldReached(Tile /*tile*/, PlayerId /*owner*/, Units kind, UnitId unit) {
         if (kind == Units::L_TRUCK_SUPPLY) {
-            customCounter(trucksSaved, unit, missionIds::escortSupply, Text::T_CAMP_L5_1_PRIMARY2_COUNTER2);
+            customCounter(trucksSaved, unit, missionIds::escortSupply,
+                          BY_NAME(prepareSupplyDeliveryProgress));
         } else if (kind == Units::L_INFANTRY_ENGINEER) {
-            customCounter(engisSaved, unit, missionIds::escortEngi, Text::T_CAMP_L5_1_PRIMARY1_COUNTER2);
+            customCounter(engisSaved, unit, missionIds::escortEngi, BY_NAME(prepareEngiDeliveryProgress));
         } else if (kind == Units::L_TRUCK_TRANSPORT && holdsEscortedEngineer(unit)) {
             // Its engineers count only once they have stepped out.
-            say(Text::T_CAMP_L5_1_PRIMARY1_FLAVOR1, 3);
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareEngineersAboardReminder));
         }
     }
 
-    // Each delivery raises the escort's reward, and takes the unit out of harm's way.
-    void customCounter(Stored<int>& unitsSaved, UnitId unit, MissionId escort, TextKey counter) {
-        if (isFailed(escort)) return;
+    void prepareEngineersAboardReminder() { play(BY_NAME(showEngineersAboardReminder)); }
+
+    void showEngineersAboardReminder() { say(Text::T_CAMP_L5_1_PRIMARY1_FLAVOR1, 3); }
+
+    // Each delivery raises the escort's reward, and takes the unit out of harm's way. An escort that is
+    // closed takes no more.
+    void customCounter(Stored<int>& unitsSaved, UnitId unit, MissionId escort, Callback<> prepareDisplay) {
+        if (isClosed(escort) || isDecided()) return;
         ++unitsSaved;
         host.setMissionXp(escort, xpPerDelivery * unitsSaved);
         host.removeUnitEx(unit, true);
         if (noneIsUnderWay(unitsSaved, escort)) {
-            accomplishMissionWithPause(escort);
-            checkForVictory();
+            completeEscort(escort);
         } else {
-            utils.showMissionProgressTwoVar(unitsSaved, progressOf(escort), counter);
+            host.runForPlayer(PLAYER_ID, prepareDisplay);
         }
     }
 
-    // Victory
+    void prepareSupplyDeliveryProgress() { play(BY_NAME(showSupplyDeliveryProgress)); }
 
-    void checkForVictory() {
-        if (areAccomplished({missionIds::escortEngi, missionIds::escortSupply})) startVictoryCutscene();
+    void prepareEngiDeliveryProgress() { play(BY_NAME(showEngiDeliveryProgress)); }
+
+    void showSupplyDeliveryProgress() {
+        showDeliveryProgress(trucksSaved, missionIds::escortSupply, Text::T_CAMP_L5_1_PRIMARY2_COUNTER2);
     }
+
+    void showEngiDeliveryProgress() {
+        showDeliveryProgress(engisSaved, missionIds::escortEngi, Text::T_CAMP_L5_1_PRIMARY1_COUNTER2);
+    }
+
+    // Delivered, and still in play.
+    void showDeliveryProgress(int unitsSaved, MissionId escort, TextKey counter) {
+        if (!isClosed(escort)) utils.showMissionProgressTwoVar(unitsSaved, progressOf(escort), counter);
+    }
+
+    // Victory: both escorts. The second decides it, before anything can still lose the game.
+
+    void completeEscort(MissionId escort) {
+        const MissionId other =
+            escort == missionIds::escortEngi ? missionIds::escortSupply : missionIds::escortEngi;
+        const bool winsTheGame = isAccomplished(other);
+        if (winsTheGame && !decideVictory()) return;
+        accomplishMission(escort);
+        if (winsTheGame) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
+    }
+
+    void prepareVictoryCutscene() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();

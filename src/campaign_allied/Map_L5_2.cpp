@@ -1,7 +1,9 @@
 // Repair the bridge and the base beyond it, then hold both against waves from three sides.
 // The mission is lost with the bridge or the base.
-#include "mechanisms/WaveDefence.h"
+#include <vector>
+
 #include "foundation/mission_framework.h"
+#include "mechanisms/WaveDefence.h"
 
 namespace missions {
 namespace {
@@ -130,6 +132,11 @@ private:
     Stored<SquadId> nextSquadNE{*this, "nextSquadNE", enemySquadIds::wave1NE};
     WaveDefence defence{*this, waveDefence, [this] { startVictoryCutscene(); }};
     Stored<int> enemiesDestroyed{*this, "enemiesDestroyed", 0};
+    /// The attackers still to fall, for that count: it goes on until the failure text, when the objective's
+    /// own count has stopped with the defeat.
+    StoredSet<UnitId> attackersLeft{*this, "attackersLeft"};
+    /// Whether the last change of the bunker crews was one leaving, for the line that tells of it.
+    Handover<bool> crewLeftLast{*this, "crewLeftLast"};
 
     // Start-up
 
@@ -151,14 +158,19 @@ private:
         watchBunkers(Units::N_EMPLACEMENT_BUNKERTOWER, BY_NAME(showAttackedWarning4),
                      BY_NAME(stopAttackingHint2));
 
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
+        // An attacker may also fall aboard a carrier of nobody's, or be taken.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onUnitCaptured));
         host.addOnAiCalculationTrigger(true, BY_NAME(addAiOrders));
     }
 
+    // One of the player's bunkers is lost, too, when it is burnt out or taken.
     void watchBunkers(Units kind, Callback<Attack> warning, Callback<Attack> hint) {
         host.addOnUnitHasAttackedTrigger({AI_ID, kind}, warning);
         host.addOnUnitHasAttackedTrigger({PLAYER_ID, kind}, hint);
         host.addOnUnitDestroyedTrigger({anyPlayer, kind}, BY_NAME(onBunkerDestroyed));
+        host.addOnBunkerClearedTrigger({PLAYER_ID, kind}, BY_NAME(onBunkerLost), BY_NAME(onBunkerDestroyed));
+        host.addOnUnitCapturedTrigger({AI_ID, kind}, BY_NAME(onBunkerLost), BY_NAME(onBunkerDestroyed));
     }
 
     void setUpBoard() override {
@@ -208,15 +220,20 @@ private:
         host.removeTrigger(BY_NAME(onBridgeRepaired));
         host.enableInteractionButton(InteractionButton::TRANSFORM);
         host.disableInteractionButton(InteractionButton::DETONATE_BRIDGE);
-        accomplishMissionWithPause(missionIds::repairBridge);
+        accomplishMission(missionIds::repairBridge);
+        openMission(missionIds::repairBase);
+        openMission(missionIds::keepBunkers);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeCutscene));
+    }
 
+    void prepareBridgeCutscene() { play(BY_NAME(showBridgeRepairedCutscene)); }
+
+    void showBridgeRepairedCutscene() {
         utils.startCutscene();
         say(Text::T_SUBTITLE_PRAISE_1, 3);
         showTheBase();
         showTheBunkers();
         utils.endCutscene();
-
-        openMissionsWithPause({missionIds::repairBase, missionIds::keepBunkers});
     }
 
     void showTheBase() {
@@ -273,26 +290,28 @@ private:
         host.removeTrigger(BY_NAME(onBaseRepaired));
         changeOffer(&ScriptManager::addReinforcementsToBase);
         base.setSupplyLoad(30);
-        accomplishMissionWithPause(missionIds::repairBase);
+        accomplishMission(missionIds::repairBase);
+        startTheDefence();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBaseCutscene));
+    }
 
+    void prepareBaseCutscene() { play(BY_NAME(showBaseRepairedCutscene)); }
+
+    void showBaseRepairedCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_L5_2_PRIMARY3_FLAVOR1, 4);
         say(Text::T_CAMP_L5_2_PRIMARY3_FLAVOR2, 4);
         utils.endCutscene();
-        startTheDefence();
     }
 
-    // The waves
+    // The waves. They are timed from the round in which the base was whole again.
 
     void startTheDefence() {
-        utils.disablePlayerInteraction();
         openMission(missionIds::defendBase);
         openMission(missionIds::defendBridge);
         attackStartRound = host.getCurrentRound();
         host.gainGold(PLAYER_ID, 2000);
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
-        host.wait(2);
-        utils.enablePlayerInteraction();
     }
 
     void onEnemyTurnStart(PlayerId /*player*/, int /*turn*/, int round) {
@@ -308,28 +327,42 @@ private:
         defence.endSchedule();
     }
 
+    // Each unit is told of on the console as it comes, on the tile that the direction gives it.
     void spawnWave(Stored<SquadId>& nextSquad, const Direction& from) {
-        printWave(defence.spawnWave(nextSquad, from.waves), from);
+        const auto wave = drawFrom(from.waves).units();
+        for (int position = 1; const ShortSpawnRow& row : wave) {
+            const UnitId attacker = host.spawnUnit(AI_ID, row.kind, row.tile, nextSquad).getId();
+            defence.enlist(attacker);
+            attackersLeft.add(attacker);
+            print("iteration", position++);
+            print(row.tile.x, " | ", row.tile.y);
+            print(static_cast<int>(wave.size()));
+            print(row.kind);
+        }
+        utils.updateMissionProgress(missionIds::defeatAttackers, static_cast<int>(wave.size()));
+        print("wavestart", from.name);
+        print("remaining: ", defence.attackersLeft());
+
         order(nextSquad, AiOrder::ATTACK, from.target, 3, from.flags);
         order(nextSquad, AiOrder::ATTACK, from.targetTile, 3, from.flags);
         nextSquad += directions;
     }
 
-    void printWave(const std::vector<Unit>& wave, const Direction& from) {
-        for (int position = 0; const Unit unit : wave) {
-            print("iteration", ++position);
-            print(unit.getX(), " | ", unit.getY());
-            print(static_cast<int>(wave.size()));
-            print(unit.getTemplateId());
-        }
-        print("wavestart", from.name);
-        print("remaining: ", defence.attackersLeft());
-    }
+    // The attackers that are gone, however they went, make the reward of a defeat.
 
-    void onEnemyDestroyed(Unit unit) {
-        if (unit.getSquadId() < enemySquadIds::wave1W) return;
+    void onEnemyDestroyed(Unit unit) { countAttackersLost(unit); }
+
+    void onUnitCaptured(Unit /*capturer*/, Unit unit) { countAttackersLost(unit); }
+
+    void countAttackersLost(Unit unit) {
         defence.countLoss(unit);
-        ++enemiesDestroyed;
+        std::vector<Unit> lost = Utils::lostAboard(unit);
+        lost.insert(lost.begin(), unit);
+        for (const Unit gone : lost) {
+            if (!attackersLeft.contains(gone.getId())) continue;
+            attackersLeft.remove(gone.getId());
+            ++enemiesDestroyed;
+        }
     }
 
     // The bunkers. Their crews count from the start, until the first bunker is lost.
@@ -344,17 +377,26 @@ private:
         const int manned = progressOf(missionIds::keepBunkers);
         print("units in bunkers = ", manned);
 
+        crewLeftLast = change < 0;
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerCount));
+    }
+
+    void prepareBunkerCount() { play(BY_NAME(showBunkerCount)); }
+
+    void showBunkerCount() {
+        const int manned = progressOf(missionIds::keepBunkers);
         if (manned >= bunkersToOccupy) {
             say(Text::T_CAMP_L5_2_SECONDARY1_FLAVOR1, 4);
-        } else if (manned == bunkersToOccupy - 1 && change < 0) {
+        } else if (manned == bunkersToOccupy - 1 && crewLeftLast) {
             say(Text::T_CAMP_L5_2_SECONDARY1_FLAVOR2, 4);
         } else {
-            // Unlike other counters, this one lets the player carry on.
             host.preparePopupText();
             host.addPopupTextParameter("x", manned);
             say(Text::T_CAMP_L5_2_SECONDARY1_COUNTER, 2);
         }
     }
+
+    void onBunkerLost() { onBunkerDestroyed(); }
 
     void onBunkerDestroyed() {
         host.removeTrigger(BY_NAME(onBunkerDestroyed));
@@ -382,9 +424,10 @@ private:
         hintIfTargetIs(Units::N_EMPLACEMENT_BUNKERTOWER, attack);
     }
 
-    // Only for fire at a bunker, not for fire from one.
+    // Only for fire at a bunker, not for fire from one, and nothing once the game is decided.
     void hintIfTargetIs(Units kind, const Attack& attack) {
-        if (attack.defender && attack.defender->getTemplateId() == kind) hintNotToAttack(kind, attack);
+        if (isDecided() || !attack.defender || attack.defender->getTemplateId() != kind) return;
+        hintNotToAttack(kind, attack);
     }
 
     // Victory and defeat

@@ -1,7 +1,9 @@
 // The assault on the city: capture its headquarters and its tank factory.
 // The mission is lost if either is destroyed in the enemy's hands.
-#include "mechanisms/SingleAirfieldPlaneWaves.h"
+#include <vector>
+
 #include "foundation/mission_framework.h"
+#include "mechanisms/SingleAirfieldPlaneWaves.h"
 
 namespace missions {
 namespace {
@@ -95,6 +97,8 @@ public:
 
 private:
     SingleAirfieldPlaneWaves planeWaves{*this, airPatrol};
+    /// The city's defenders who are still to fall, so that each counts once, whichever way he goes.
+    StoredSet<UnitId> defenders{*this, "defenders"};
 
     // Start-up
 
@@ -117,15 +121,22 @@ private:
         host.addOnUnitCapturedTrigger({PLAYER_ID, airfield}, BY_NAME(onAirfieldCaptured));
 
         watchTiles(cityEntryTiles, {PLAYER_ID}, StopUnit::yes, BY_NAME(startEnteringBaseCutscene));
-        // Under one name, so that they are removed together.
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
+        // Under one name, so that they are removed together. A defender may also fall aboard a carrier of
+        // nobody's, or be taken.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
         host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onBunkerCleared), BY_NAME(onEnemyDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyCaptured), BY_NAME(onEnemyDestroyed));
 
         planeWaves.setTriggers();
         host.addOnAiCalculationTrigger(true, BY_NAME(addAiOrders));
     }
 
-    void setUpBoard() override { host.gainGold(PLAYER_ID, 750); }
+    void setUpBoard() override {
+        host.gainGold(PLAYER_ID, 750);
+        for (int squad = enemySquadIds::cityBase.value; squad <= enemySquadIds::cityMgNest.value; ++squad) {
+            for (const Unit defender : host.getSquadUnits(SquadId{squad})) defenders.add(defender.getId());
+        }
+    }
 
     void addAiOrders(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
         if (needsNewOrders(squad, orders)) giveNewOrders(squad, standingOrders);
@@ -175,20 +186,37 @@ private:
 
     void startEnteringBaseCutscene() {
         host.removeTrigger(BY_NAME(startEnteringBaseCutscene));
+        openMission(missionIds::destroyDefenders);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnteringBaseCutscene));
+    }
+
+    void prepareEnteringBaseCutscene() { play(BY_NAME(showEnteringBaseCutscene)); }
+
+    void showEnteringBaseCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_L5_3_SECONDARY2_FLAVOR1, 4);
         say(Text::T_CAMP_L5_3_SECONDARY2_FLAVOR2, 4);
         utils.endCutscene();
-        openMissionWithPause(missionIds::destroyDefenders);
     }
 
+    // A defender counts once, however he goes: destroyed, taken, burnt out of his emplacement, or with what
+    // carried him.
     void onEnemyDestroyed(Unit unit) {
-        if (!isBetween(unit.getSquadId(), enemySquadIds::cityBase, enemySquadIds::cityMgNest)) return;
+        countDefenderLost(unit);
+        for (const Unit cargo : Utils::lostAboard(unit)) countDefenderLost(cargo);
+    }
+
+    void onEnemyCaptured(Unit /*capturer*/, Unit unit) { onEnemyDestroyed(unit); }
+
+    // The emplacement leaves the computer; whoever was aboard is still there.
+    void onBunkerCleared(Unit /*flamethrower*/, Unit bunker) { countDefenderLost(bunker); }
+
+    void countDefenderLost(Unit unit) {
+        if (!defenders.contains(unit.getId())) return;
+        defenders.remove(unit.getId());
         utils.decrementMissionProgress(missionIds::destroyDefenders);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefenderMissionProgress));
     }
-
-    void onBunkerCleared(Unit /*flamethrower*/, Unit bunker) { onEnemyDestroyed(bunker); }
 
     // The count is shown in steps, and near the end one by one.
     void prepareDefenderMissionProgress() {
@@ -208,40 +236,53 @@ private:
         }
     }
 
-    // The three buildings are to be taken, not destroyed
+    // The three buildings are to be taken, not destroyed. Once the game is decided, nothing is pointed out
+    // any more.
 
-    void stopAttackingHint1(const Attack& attack) { hintNotToAttack(Units::X_BUILDING_HQ, attack); }
+    void stopAttackingHint1(const Attack& attack) { hintToTake(Units::X_BUILDING_HQ, attack); }
 
-    void stopAttackingHint2(const Attack& attack) { hintNotToAttack(Units::N_BUILDING_TANKFACTORY, attack); }
+    void stopAttackingHint2(const Attack& attack) { hintToTake(Units::N_BUILDING_TANKFACTORY, attack); }
 
-    void stopAttackingHint3(const Attack& attack) { hintNotToAttack(Units::X_BUILDING_AIRFIELD, attack); }
+    void stopAttackingHint3(const Attack& attack) { hintToTake(Units::X_BUILDING_AIRFIELD, attack); }
+
+    void hintToTake(Units kind, const Attack& attack) {
+        if (!isDecided()) hintNotToAttack(kind, attack);
+    }
 
     void onAirfieldCaptured() { setAirfieldMission(ACCOMPLISHED); }
 
     void onAirfieldDestroyed() { setAirfieldMission(FAILED); }
 
+    // Once the game is decided, the airfield changes nothing.
     void setAirfieldMission(MissionStatus outcome) {
         host.removeTrigger(BY_NAME(onAirfieldCaptured));
         host.removeTrigger(BY_NAME(onAirfieldDestroyed));
         planeWaves.stopWaves();
-        utils.setMissionStatus(missionIds::capAirfield, outcome);
+        if (isDecided()) return;
+        if (outcome == ACCOMPLISHED) {
+            accomplishMission(missionIds::capAirfield);
+        } else {
+            failMission(missionIds::capAirfield);
+        }
     }
 
     void onBaseCaptured() { setMainMission(BY_NAME(onBaseCaptured), missionIds::capBase); }
 
     void onFactoryCaptured() { setMainMission(BY_NAME(onFactoryCaptured), missionIds::capFactory); }
 
+    // Victory: the second of the two decides it, before anything can still lose the game.
+
     void setMainMission(TriggerName trigger, MissionId objective) {
         host.removeTrigger(trigger);
-        accomplishMissionWithPause(objective);
-        checkForVictory();
+        const MissionId other =
+            objective == missionIds::capBase ? missionIds::capFactory : missionIds::capBase;
+        const bool winsTheGame = isAccomplished(other);
+        if (winsTheGame && !decideVictory()) return;
+        accomplishMission(objective);
+        if (winsTheGame) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }
 
-    // Victory
-
-    void checkForVictory() {
-        if (areAccomplished({missionIds::capBase, missionIds::capFactory})) startVictoryCutscene();
-    }
+    void prepareVictoryCutscene() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();

@@ -740,7 +740,7 @@ private:
     void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
 
     void showStopAttackingHint() {
-        if (const auto building = host.getUnitById(hintedBuilding)) utils.stopAttackingBuilding(*building);
+        if (const auto building = host.getUnitById(hintedBuilding)) utils.pointOutBuildingToTake(*building);
     }
 };
 

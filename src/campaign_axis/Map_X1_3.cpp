@@ -346,7 +346,7 @@ private:
     void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
 
     void showStopAttackingHint() {
-        if (const auto building = host.getUnitById(hintedBuilding)) utils.stopAttackingBuilding(*building);
+        if (const auto building = host.getUnitById(hintedBuilding)) utils.pointOutBuildingToTake(*building);
     }
 
     // The mainland's emplacements must stay manned: a crew that leaves can open the objective again. Neither

@@ -562,7 +562,8 @@ private:
 
     void showPatrolCounter() {
         if (isAccomplished(missionIds::DESTROY_ENEMY_PATROLS)) return;
-        utils.showMissionProgress(progressOf(missionIds::DESTROY_ENEMY_PATROLS), Text::T_CAMP_X2_1_PRIMARY3_COUNTER);
+        utils.showMissionProgress(progressOf(missionIds::DESTROY_ENEMY_PATROLS),
+                                  Text::T_CAMP_X2_1_PRIMARY3_COUNTER);
     }
 
     // Scouts. They count from the start, and the first one seen opens the objective. What they show waits
@@ -599,7 +600,8 @@ private:
 
     void showScoutCounter() {
         if (isAccomplished(missionIds::DESTROY_SCOUTS)) return;
-        utils.showMissionProgress(progressOf(missionIds::DESTROY_SCOUTS), Text::T_CAMP_X2_1_SECONDARY1_COUNTER);
+        utils.showMissionProgress(progressOf(missionIds::DESTROY_SCOUTS),
+                                  Text::T_CAMP_X2_1_SECONDARY1_COUNTER);
     }
 
     // Plane waves. One comes in round 2, and one more if the player has reached column 25 before that.

@@ -89,9 +89,7 @@ constexpr Tile offTheJetty{12, 5};
 // The player's way out
 
 constexpr Tile exitZone{2, 2};
-
-constexpr Units troopTrucks[] = {Units::X_TRUCK_TRANSPORT, Units::L_TRUCK_TRANSPORT};
-constexpr int truckSlots = 3;
+constexpr Units rubberBoats[] = {Units::X_SHIP_RUBBERBOAT, Units::L_SHIP_RUBBERBOAT};
 
 class Map_X3_1 final : public CampaignMission {
 public:
@@ -101,8 +99,11 @@ private:
     Stored<int> playerUnits{*this, "playerUnits", 8};
     StoredSet<UnitId> unitsInGoal{*this, "goalUnits"};
     StoredSet<SquadId> spySquadsSeen{*this, "spySquadsSeen"};
-    /// The spies whose cutscene is playing; no save can fall inside one.
-    std::set<SquadId> spySquadsOnScreen;
+    /// The spies seen whose flight has not been shown yet.
+    StoredSet<UnitId> spiesToShow{*this, "spiesToShow"};
+    /// The units of the squad at the exit that it has lost, each once, however it lost them.
+    StoredSet<UnitId> exitGuardsDown{*this, "exitGuardsDown"};
+    Handover<Tile> pathSpottedFrom{*this, "pathSpottedFromX", "pathSpottedFromY"};
 
     // Start-up
 
@@ -123,11 +124,14 @@ private:
         host.addOnMineDisamedTrigger(AI_ID, BY_NAME(onMineDisarmed));
 
         watchTheWayToTheExit();
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onUnitDestroyed));
+        // A unit of the squad may die aboard a carrier that is nobody's by then.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onUnitDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured));
 
         watchTheExitZone();
         host.addOnUnitPurchasedTrigger(PLAYER_ID, BY_NAME(onUnitBought));
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(onPlayerUnitDestroyed));
+        host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(onPlayerUnitCaptured));
     }
 
     void watchTheEscapeTiles() {
@@ -185,46 +189,51 @@ private:
         utils.setMissionProgress(missionIds::disarmMines, 0, minesToDisarm);
     }
 
-    // The spies. Each runs for the edge of the map once he has been seen.
+    // The spies. Each runs for the edge of the map once he has been seen, and his flight is shown.
 
     void onSpySighted(Unit discoverer, Unit spy) {
         const SquadId squad = spy.getSquadId();
         const auto* row = std::ranges::find(spyTargetTiles, squad, &SpyRow::squad);
-        if (row == std::end(spyTargetTiles)) return;
-        if (spySquadsSeen.contains(squad) || spySquadsOnScreen.contains(squad)) return;
+        if (row == std::end(spyTargetTiles) || spySquadsSeen.contains(squad)) return;
 
-        spySquadsOnScreen.insert(squad);
-        showSpy(spy);
-        spySquadsOnScreen.erase(squad);
-
+        spySquadsSeen.add(squad);
+        if (squad == enemySquadIds::jettySpy) host.transformUnit(spy.getId(), offTheJetty, 0);
         const OrderId flight = order(squad, AiOrder::MOVE, row->escapeTile, 1);
         host.disableOrderFlag(flight, FLAG_STACK_TOGETHER);
         host.disableOrderFlag(flight, FLAG_HOLD_FIRE);
         addSquadOrder(row->escort, discoverer.getTile());
-        spySquadsSeen.add(squad);
+
+        spiesToShow.add(spy.getId());
+        playDeciding(BY_NAME(showSpy), [this] { return spiesToShow.size() > 0; });
     }
 
-    void showSpy(Unit spy) {
+    // Of spies seen at once, each is shown in turn.
+    void showSpy() {
+        if (spiesToShow.size() == 0) return;
+        const UnitId id = spiesToShow.get().front();
+        const bool isTheFirst = spySquadsSeen.size() == spiesToShow.size();
+        spiesToShow.remove(id);
+        const auto spy = host.getUnitById(id);
+
         utils.startCutscene();
-        startPanTo(spy.getTile(), 2);
-        if (spySquadsSeen.size() == 0) {
+        if (spy) startPanTo(spy->getTile(), 2);
+        if (isTheFirst) {
             say(Text::T_CAMP_X3_1_SECONDARY2_FLAVOR1, 3);
             utils.antiRush();
             host.displaySubtitle(Text::T_CAMP_X3_1_SECONDARY2_FLAVOR2);
         } else {
             host.displaySubtitle(Text::T_CAMP_X3_1_SECONDARY2_FLAVOR3);
         }
-        if (spy.getSquadId() == enemySquadIds::jettySpy) {
-            showSpyTakingToTheWater(spy);
-        } else {
-            utils.markUnit(spy.getTile(), 1, 2);
+        if (spy && spy->getSquadId() == enemySquadIds::jettySpy) {
+            showSpyTakingToTheWater();
+        } else if (spy) {
+            utils.markUnit(spy->getTile(), 1, 2);
         }
         utils.hideDialogue();
         utils.endCutscene();
     }
 
-    void showSpyTakingToTheWater(Unit spy) {
-        host.transformUnit(spy.getId(), offTheJetty, 0);
+    void showSpyTakingToTheWater() {
         host.displaySubtitle(Text::T_CAMP_X3_1_SECONDARY2_FLAVOR4);
         utils.markUnit(offTheJetty, 1, 3);
         utils.antiRush();
@@ -232,6 +241,10 @@ private:
 
     void onSpyDestroyed() {
         utils.incrementMissionProgress(missionIds::destroySpies);
+        play(BY_NAME(showSpiesCaught));
+    }
+
+    void showSpiesCaught() {
         utils.showMissionProgress(progressOf(missionIds::destroySpies), Text::T_CAMP_X3_1_SECONDARY2_COUNTER);
     }
 
@@ -300,6 +313,10 @@ private:
 
     void startMineCutscene() {
         host.removeTrigger(BY_NAME(startMineCutscene));
+        play(BY_NAME(playMineCutscene));
+    }
+
+    void playMineCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_X3_1_SECONDARY1_FLAVOR1, 6);
         utils.endCutscene();
@@ -308,12 +325,17 @@ private:
 
     void onMineDisarmed() {
         utils.incrementMissionProgress(missionIds::disarmMines);
+        if (progressOf(missionIds::disarmMines) >= minesToDisarm) host.removeTrigger(BY_NAME(onMineDisarmed));
+        playCounter(BY_NAME(showMinesDisarmed), missionIds::disarmMines, minesToDisarm);
+    }
+
+    void showMinesDisarmed() {
+        if (isAccomplished(missionIds::disarmMines)) return;
         const int disarmed = progressOf(missionIds::disarmMines);
         if (disarmed < minesToDisarm) {
             utils.showMissionProgress(disarmed, Text::T_CAMP_X3_1_SECONDARY1_COUNTER);
             return;
         }
-        host.removeTrigger(BY_NAME(onMineDisarmed));
         accomplishMissionWithPause(missionIds::disarmMines);
     }
 
@@ -321,18 +343,35 @@ private:
 
     void startClearPathCutscene(Tile entered) {
         host.removeTrigger(BY_NAME(startClearPathCutscene));
+        pathSpottedFrom = entered;
+        play(BY_NAME(playClearPathCutscene));
+    }
+
+    void playClearPathCutscene() {
         utils.startCutscene();
         sayWhilePanning(Text::T_CAMP_X3_1_PRIMARY2_FLAVOR1, {3, 3}, 4);
         liftFog({3, 3}, 2);
         say(Text::T_CAMP_X3_1_PRIMARY2_FLAVOR2, 4);
         restoreFog({3, 3}, 2);
-        sayWhilePanning(Text::T_CAMP_X3_1_PRIMARY2_FLAVOR3, entered, 4);
+        sayWhilePanning(Text::T_CAMP_X3_1_PRIMARY2_FLAVOR3, pathSpottedFrom, 4);
         utils.endCutscene();
         openMissionWithPause(missionIds::clearPath);
     }
 
+    // Destroyed, taken or lost aboard: a unit of the squad counts once, however it goes.
+
     void onUnitDestroyed(Unit unit) {
-        if (unit.getSquadId() != enemySquadIds::lastSquad) return;
+        countExitGuard(unit);
+        for (const Unit passenger : Utils::lostAboard(unit)) countExitGuard(passenger);
+    }
+
+    void onEnemyUnitCaptured(Unit /*capturer*/, Unit unit) { countExitGuard(unit); }
+
+    // A unit taken leaves its squad, so the squad's own units are known by their ids.
+    void countExitGuard(Unit unit) {
+        const UnitId id = unit.getId();
+        if (!contains(lastIds, id) || exitGuardsDown.contains(id) || isClosed(missionIds::clearPath)) return;
+        exitGuardsDown.add(id);
         utils.incrementMissionProgress(missionIds::clearPath);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareClearPathProgress));
     }
@@ -351,11 +390,11 @@ private:
         }
         host.removeTrigger(BY_NAME(onUnitDestroyed));
         accomplishMissionWithPause(missionIds::clearPath);
-        if (checkEndZoneObjective(/*showProgress=*/false)) {
-            startVictoryCutscene();
+        if (zoneHoldsEnough()) {
+            win();
         } else {
             showTheOpenExit();
-            checkEndZoneObjective(/*showProgress=*/true);
+            checkForVictory();
         }
     }
 
@@ -387,10 +426,23 @@ private:
 
     void onUnitBought() { ++playerUnits; }
 
+    // A boat and the man who rows it are one unit.
     void onPlayerUnitDestroyed(Unit unit) {
+        const bool isRowed = contains(rubberBoats, unit.getTemplateId());
+        loseUnit(unit, isRowed ? std::vector<Unit>{} : Utils::lostAboard(unit));
+    }
+
+    // What the enemy takes from the player is lost to him as surely.
+    void onPlayerUnitCaptured(Unit /*capturer*/, Unit unit) {
+        checkForEnd();
+        loseUnit(unit, {});
+    }
+
+    // The game reports a carrier alone, and the exit must not wait for those who died in it.
+    void loseUnit(Unit unit, const std::vector<Unit>& aboard) {
         const int inGoalBefore = unitsInGoal.size();
         writeOff(unit);
-        if (contains(troopTrucks, unit.getTemplateId())) writeOffPassengers(unit);
+        for (const Unit passenger : aboard) writeOff(passenger);
         if (unitsInGoal.size() < inGoalBefore || lastFewAreInGoal()) checkForVictory();
     }
 
@@ -399,31 +451,19 @@ private:
         leftCheck(unit.getId());
     }
 
-    // The game reports the truck alone, and the exit must not wait for those who died in it.
-    void writeOffPassengers(Unit truck) {
-        for (int slot = 0; slot < truckSlots; ++slot) {
-            if (const auto passenger = truck.getLoadedUnitAt(slot)) writeOff(*passenger);
-        }
-    }
-
     bool lastFewAreInGoal() const {
         return playerUnits < unitsNeededToWin && playerUnits <= unitsInGoal.size();
     }
 
-    bool checkEndZoneObjective(bool showProgress) {
-        // A smaller force must arrive whole, and somebody must arrive.
-        const int needed = std::clamp(playerUnits.get(), 1, unitsNeededToWin);
-        if (unitsInGoal.size() >= needed) {
-            accomplishMission(missionIds::crossMap);
-            return true;
-        }
-        if (showProgress) showUnitsInGoal(needed);
-        return false;
-    }
+    // A smaller force must arrive whole, and somebody must arrive.
+    int unitsNeeded() const { return std::clamp(playerUnits.get(), 1, unitsNeededToWin); }
 
-    void showUnitsInGoal(int needed) {
+    bool zoneHoldsEnough() const { return unitsInGoal.size() >= unitsNeeded(); }
+
+    void showUnitsInGoal() {
+        if (zoneHoldsEnough()) return;
         host.preparePopupText();
-        host.addPopupTextParameter("y", needed);
+        host.addPopupTextParameter("y", unitsNeeded());
         host.addPopupTextParameter("x", unitsInGoal.size());
         host.displaySubtitleAutoEx(Text::T_CAMP_X3_1_PRIMARY1_COUNTER, false);
         host.wait(2.5);
@@ -431,9 +471,20 @@ private:
 
     // Victory and defeat
 
+    // The exit zone is tested only once the path is clear, and not at all once the game is decided.
     void checkForVictory() {
-        if (!isAccomplished(missionIds::clearPath)) return;
-        if (checkEndZoneObjective(/*showProgress=*/true)) startVictoryCutscene();
+        if (isDecided() || !isAccomplished(missionIds::clearPath)) return;
+        if (zoneHoldsEnough()) {
+            win();
+        } else {
+            play(BY_NAME(showUnitsInGoal));
+        }
+    }
+
+    void win() {
+        if (!decideVictory()) return;
+        accomplishMission(missionIds::crossMap);
+        queueVictory();
     }
 
     void playVictory() override {

@@ -1,5 +1,7 @@
 // The river crossing: hold the outpost when the Allies come over the bridge, and silence their radio trucks.
 // The mission is lost with the headquarters.
+#include "foundation/Hex.h"
+#include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {
@@ -121,6 +123,10 @@ private:
     Stored<UnitId> bridgeRepairId{*this, "bridgeRepairId", firstEngineer};
     Stored<int> destroyedEngineers{*this, "destroyedEngineers", 0};
     Stored<int> repairRoundCounter{*this, "repairRoundCounter", 0};
+    /// The counter-attack's units that are still the enemy's; each leaves it once, however it goes.
+    StoredSet<UnitId> attackersLeft{*this, "attackersLeft"};
+    /// The radio trucks counted, each once, whether destroyed or taken.
+    StoredSet<UnitId> radiosSilenced{*this, "radiosSilenced"};
 
     // Start-up
 
@@ -135,6 +141,7 @@ private:
         watchTheRadioCorner();
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::L_TRUCK_RADIO}, BY_NAME(onRadioTruckCaptured));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_TRUCK_RADIO}, BY_NAME(onRadioTruckDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured));
 
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BUILDING_TANKFACTORY}, BY_NAME(onFactoryCaptured));
         host.addOnAiCalculationTrigger(true, BY_NAME(fallbackAiOrders));
@@ -243,6 +250,10 @@ private:
 
     void startSecondaryIntroCutscene() {
         host.removeTrigger(BY_NAME(startSecondaryIntroCutscene));
+        play(BY_NAME(playSecondaryIntro));
+    }
+
+    void playSecondaryIntro() {
         utils.startCutscene();
         host.displaySubtitle(Text::T_CAMP_X3_2_INTRO_FLAVOR6);
         panTo(bridgehead, 3);
@@ -258,9 +269,10 @@ private:
         openMissionWithPause(missionIds::capFactory);
     }
 
+    // Taken in the midst of whatever is on screen, so without a pause of its own.
     void onFactoryCaptured() {
         host.removeTrigger(BY_NAME(onFactoryCaptured));
-        accomplishMissionWithPause(missionIds::capFactory);
+        accomplishMission(missionIds::capFactory);
     }
 
     // The river. The computer watches it in its own turns, and the first attempt to cross wakes it.
@@ -332,8 +344,9 @@ private:
 
     void prepareAlliedAttackCutscene() { play(BY_NAME(startAlliedAttackCutscene)); }
 
+    // The attack may have set out meanwhile, and then the player has caught up already.
     void startAlliedAttackCutscene() {
-        accomplishMissionWithPause(missionIds::catchUp);
+        if (!isAccomplished(missionIds::catchUp)) accomplishMissionWithPause(missionIds::catchUp);
         utils.startCutscene();
         sayWhilePanning(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR1, repairTile, 5);
 
@@ -383,18 +396,24 @@ private:
         }
 
         withdrawTheEngineer();
-        spawnAll(AI_ID, enemySquadIds::alliedAttackers, alliedAttackers);
+        for (const ShortSpawnRow& row : alliedAttackers) {
+            attackersLeft.add(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::alliedAttackers, row));
+        }
         order(enemySquadIds::alliedAttackers, AiOrder::ATTACK, playerDepotId, 3, {FLAG_KILL_ALL_AT_WAY});
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
+        // An attacker may die aboard a carrier that is nobody's by then.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
         guardTheBridge();
         host.addOnTurnStartTrigger(turnIn(roundsUntilAbilities, PLAYER_ID), BY_NAME(enableGa));
     }
 
+    // An engineer who already stands on the way out leaves at once.
     void withdrawTheEngineer() {
         host.removeAllOrders(enemySquadIds::bridgeRepair);
         host.wait(0.25);
         order(enemySquadIds::bridgeRepair, AiOrder::MOVE, engineerExit, 1);
         utils.addOnEnterAreaTrigger(engineerExit, 1, enemyEngineer, StopUnit::no, BY_NAME(removeEngineer));
+        const auto engineer = host.getUnitById(bridgeRepairId);
+        if (engineer && contains(hexArea(engineerExit, 1), engineer->getTile())) removeEngineer();
     }
 
     void guardTheBridge() {
@@ -414,14 +433,27 @@ private:
     void enableGa() {
         host.removeTrigger(BY_NAME(enableGa));
         for (const GlobalAbility ability : withheldAbilities) host.unblockGlobalAbilityButton(ability);
+        play(BY_NAME(showAbilitiesBack));
+    }
+
+    void showAbilitiesBack() {
         utils.startCutscene();
         say(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR5, 5);
         utils.endCutscene();
         host.openGlobalAbilityMenu();
     }
 
+    // Destroyed, taken or lost aboard: an attacker counts once, however he goes.
     void onEnemyDestroyed(Unit unit) {
-        if (unit.getSquadId() != enemySquadIds::alliedAttackers) return;
+        countAttacker(unit);
+        for (const Unit passenger : Utils::lostAboard(unit)) countAttacker(passenger);
+    }
+
+    void onEnemyUnitCaptured(Unit /*capturer*/, Unit unit) { countAttacker(unit); }
+
+    void countAttacker(Unit unit) {
+        if (!attackersLeft.contains(unit.getId()) || isClosed(missionIds::defOutpost)) return;
+        attackersLeft.remove(unit.getId());
         utils.incrementMissionProgress(missionIds::defOutpost);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerProgress));
     }
@@ -439,8 +471,7 @@ private:
             return;
         }
         host.removeTrigger(BY_NAME(onEnemyDestroyed));
-        accomplishMissionWithPause(missionIds::defOutpost);
-        checkForVictory();
+        completeTask(missionIds::defOutpost);
     }
 
     // The radio trucks. They count from the start; reaching their corner opens the objectives.
@@ -451,6 +482,10 @@ private:
 
     void nearRadio() {
         host.removeTrigger(BY_NAME(nearRadio));
+        play(BY_NAME(playRadioCornerCutscene));
+    }
+
+    void playRadioCornerCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_X3_2_PRIMARY2_FLAVOR1, 4);
         say(Text::T_CAMP_X3_2_PRIMARY2_FLAVOR2, 5);
@@ -465,17 +500,21 @@ private:
         utils.enablePlayerInteraction();
     }
 
-    void onRadioTruckCaptured() {
+    // The first truck taken is the secondary task done, and is praised.
+    void onRadioTruckCaptured(Unit /*capturer*/, Unit truck) {
         if (!isAccomplished(missionIds::capRadio)) {
-            host.displaySubtitle(Text::T_CAMP_X3_2_SECONDARY2_FLAVOR1);
-            accomplishMissionWithPause(missionIds::capRadio);
-            host.wait(2);
-            utils.hideDialogue();
+            accomplishMission(missionIds::capRadio);
+            play(BY_NAME(showRadioTruckTaken));
         }
-        onRadioTruckDestroyed();
+        onRadioTruckDestroyed(truck);
     }
 
-    void onRadioTruckDestroyed() {
+    void showRadioTruckTaken() { say(Text::T_CAMP_X3_2_SECONDARY2_FLAVOR1, 4); }
+
+    // A truck taken and lost again is not counted twice.
+    void onRadioTruckDestroyed(Unit truck) {
+        if (radiosSilenced.contains(truck.getId())) return;
+        radiosSilenced.add(truck.getId());
         utils.incrementMissionProgress(missionIds::destroyRadio);
         print("+1");
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRadioTruckProgress));
@@ -495,11 +534,19 @@ private:
         }
         host.removeTrigger(BY_NAME(onRadioTruckCaptured));
         host.removeTrigger(BY_NAME(onRadioTruckDestroyed));
-        accomplishMissionWithPause(missionIds::destroyRadio);
-        checkForVictory();
+        completeTask(missionIds::destroyRadio);
     }
 
     // Victory. Whichever of the two tasks is done first points the player to the other.
+
+    // The second of the two decides the victory before it is accomplished, so that no loss comes between.
+    void completeTask(MissionId done) {
+        const MissionId other =
+            done == missionIds::defOutpost ? missionIds::destroyRadio : missionIds::defOutpost;
+        if (isAccomplished(other) && !decideVictory()) return;
+        accomplishMissionWithPause(done);
+        checkForVictory();
+    }
 
     void checkForVictory() {
         if (areAccomplished({missionIds::defOutpost, missionIds::destroyRadio})) {

@@ -1,7 +1,7 @@
 // Hold two towns against waves from the north and the south, and keep the bridge between them down.
 // The mission is lost with the depot or the tank factory.
-#include "mechanisms/WaveDefence.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/WaveDefence.h"
 
 namespace missions {
 namespace {
@@ -22,7 +22,7 @@ constexpr MissionRow missions[] = {
     {missionIds::bridgeDown, secondary, Text::T_CAMP_X3_3_SECONDARY1, 50},
 };
 
-constexpr int attackersAtStart = 10;
+constexpr int maxAttackers = 55;
 
 // The map's own units
 
@@ -159,7 +159,9 @@ private:
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::N_BUILDING_TANKFACTORY}, BY_NAME(transitionToFail));
 
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
+        // An attacker may also fall aboard a carrier of nobody's, or be taken.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onUnitCaptured));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkForOrders));
     }
 
@@ -215,19 +217,30 @@ private:
         host.wait(0.5);
     }
 
+    // The attackers on the map at start are counted in as they stand when the intro is over, beside any
+    // wave that has come meanwhile.
     void startTheMission() override {
         advanceOn(enemySquadIds::wave1N, northernTown);
         advanceOn(enemySquadIds::wave1S, southernTown);
         openMission(missionIds::defeatAttackers);
         utils.setMissionProgress(missionIds::bridgeDown, 0, -1);
-        utils.setMissionProgress(missionIds::defeatAttackers, attackersAtStart, 55);
+        int attackersAtStart = 0;
         for (const SquadId squad : {enemySquadIds::wave1N, enemySquadIds::wave1S}) {
-            for (const Unit attacker : host.getSquadUnits(squad)) defence.enlist(attacker.getId());
+            for (const Unit attacker : host.getSquadUnits(squad)) {
+                defence.enlist(attacker.getId());
+                ++attackersAtStart;
+            }
         }
+        utils.setMissionProgress(missionIds::defeatAttackers, defence.attackersLeft() + attackersAtStart,
+                                 maxAttackers);
     }
 
     void startSecondaryIntroCutscene() {
         host.removeTrigger(BY_NAME(startSecondaryIntroCutscene));
+        play(BY_NAME(showSecondaryIntroCutscene));
+    }
+
+    void showSecondaryIntroCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_X3_3_INTRO_FLAVOR5, 4);
         say(Text::T_CAMP_X3_3_INTRO_FLAVOR6, 4);
@@ -274,14 +287,16 @@ private:
         return isBetween(squad, enemySquadIds::wave1N, enemySquadIds::wave8N);
     }
 
+    // Every loss of the computer's is offered to the count, which knows its attackers.
     void onEnemyDestroyed(Unit unit) {
-        const SquadId squad = unit.getSquadId();
-        if (isFlankWave(squad) || squad == enemySquadIds::waveC) {
-            defence.countLoss(unit);
-        } else if (squad == enemySquadIds::repairDef && unit.getTemplateId() != Units::L_INFANTRY_MORTAR) {
+        defence.countLoss(unit);
+        if (unit.getSquadId() == enemySquadIds::repairDef &&
+            unit.getTemplateId() != Units::L_INFANTRY_MORTAR) {
             utils.decrementMissionProgress(missionIds::bridgeDown);
         }
     }
+
+    void onUnitCaptured(Unit /*capturer*/, Unit unit) { defence.countLoss(unit); }
 
     void checkForOrders(SquadId squad) {
         if (host.getSquadOrderCount(squad) != 0) return;
@@ -401,9 +416,13 @@ private:
     void onAiRepairedBridge(Unit repairer, Unit bridge) {
         if (bridge.getHealth() < bridgeMaxHp) return;
         endTheRepair();
-        failMissionWithPause(missionIds::bridgeDown);
+        if (!isDecided()) failMission(missionIds::bridgeDown);
         host.removeAllOrders(enemySquadIds::repairDef);
         order(enemySquadIds::repairDef, AiOrder::DEFEND, {5, 12}, 1);
+        // The centre waves are due from now on, however long the engineer takes to get clear.
+        host.addOnTurnStartTrigger({AI_ID}, BY_NAME(spawnWaveCenter));
+        host.addOnSquadDestroyedTrigger(enemySquadIds::waveC, BY_NAME(centerWaveDestroyed));
+        host.addOnUnitDestroyedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(bridgeDestroyed));
 
         if (repairer.getPlayerId() == AI_ID) {
             if (host.getUnitAt(nestTile)) {
@@ -412,9 +431,6 @@ private:
                 digTheEngineerIn();
             }
         }
-        host.addOnTurnStartTrigger({AI_ID}, BY_NAME(spawnWaveCenter));
-        host.addOnSquadDestroyedTrigger(enemySquadIds::waveC, BY_NAME(centerWaveDestroyed));
-        host.addOnUnitDestroyedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(bridgeDestroyed));
     }
 
     void endTheRepair() {

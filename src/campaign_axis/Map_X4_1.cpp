@@ -1,8 +1,9 @@
 // Raid the Allied supply depot and its airfield, wear down the garrison, and stop the messengers.
 // The mission is lost if the depot or the airfield is destroyed before it is taken.
-#include "mechanisms/AirfieldPlaneWaves.h"
 #include "foundation/Hex.h"
+#include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/AirfieldPlaneWaves.h"
 
 namespace missions {
 namespace {
@@ -114,9 +115,7 @@ constexpr PlaneWavesSetup enemyPlaneWaves{
 class Map_X4_1 final : public CampaignMission {
 public:
     explicit Map_X4_1(ScriptManager& game)
-        : CampaignMission(game, {.objectives = missions,
-                                 .templateToProtect = Units::X_BUILDING_HQ,
-                                 .templateToTake = Units::L_BUILDING_HQ}) {}
+        : CampaignMission(game, {.objectives = missions, .templateToProtect = Units::X_BUILDING_HQ}) {}
 
 private:
     StoredList<bool> enemyMessengersRevealed{
@@ -128,6 +127,10 @@ private:
         *this, "enemyHqDefendersDestroyed", 0, {.max = ENEMY_DEFENDERS_TO_DESTROY}};
     Stored<int> enemySpyUnitsDestroyed{
         *this, "enemySpyUnitsDestroyed", 0, {.max = NUMBER_OF_ENEMY_SPY_UNITS}};
+    /// The messengers stopped, each once, whether destroyed, taken or lost aboard.
+    StoredSet<UnitId> messengersStopped{*this, "messengersStopped"};
+    /// The garrison as it stands at the start; a unit leaves this list when it is lost, however it goes.
+    StoredSet<UnitId> garrisonLeft{*this, "garrisonLeft"};
 
     // Start-up
 
@@ -142,23 +145,26 @@ private:
         host.addOnUnitMovedTrigger(messengers, BY_NAME(onEnemySpyUnitMoved));
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
         host.addOnSquadDestroyedTrigger(anySquad, BY_NAME(onEnemySquadDestroyed));
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyUnitDestroyed));
+        // A unit of the garrison may die aboard a carrier that is nobody's by then.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyUnitDestroyed));
         host.addOnUnitDestroyedTrigger(messengers, BY_NAME(onEnemySpyUnitDestroyed));
         host.addOnUnitSightedTrigger(messengers, true, BY_NAME(onEnemySpyUnitSighted));
         host.addOnUnitHasAttackedTrigger({anyPlayer}, BY_NAME(onUnitAttacked));
         utils.addOnEnterAreaTrigger(depotTile, 5, {PLAYER_ID}, StopUnit::yes, BY_NAME(onPlayerEnterArea));
 
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::X_BUILDING_HQ}, BY_NAME(showAttackedWarning));
-        host.addOnUnitHasAttackedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(stopAttackingHint));
+        host.addOnUnitHasAttackedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(stopAttackingDepotHint));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
         host.addOnUnitHasAttackedTrigger({PLAYER_ID, Units::L_BUILDING_AIRFIELD},
                                          BY_NAME(stopAttackingAirfieldHint));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_BUILDING_AIRFIELD}, BY_NAME(transitionToFail));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured));
     }
 
     void setUpBoard() override {
         giveOrders(openingOrders);
+        noteTheGarrison();
         planeWaves.initWesternEnemyPlaneWaveSpawn();
         planeWaves.initEasternEnemyPlaneWaveSpawn();
         host.gainGold(PLAYER_ID, 1000);
@@ -192,7 +198,7 @@ private:
 
     void onPlayerUnitSelected() {
         host.removeTrigger(BY_NAME(onPlayerUnitSelected));
-        startAirfieldMissionCutscene();
+        play(BY_NAME(startAirfieldMissionCutscene));
     }
 
     void startAirfieldMissionCutscene() {
@@ -208,8 +214,14 @@ private:
         openMissionWithPause(missionIds::CAPTURE_AIRFIELD);
     }
 
+    // The depot and the airfield are to be taken, not destroyed. Once the game is decided, nothing is pointed
+    // out any more.
+    void stopAttackingDepotHint(const Attack& attack) {
+        if (!isDecided()) hintNotToAttack(Units::L_BUILDING_HQ, attack);
+    }
+
     void stopAttackingAirfieldHint(const Attack& attack) {
-        hintNotToAttack(Units::L_BUILDING_AIRFIELD, attack);
+        if (!isDecided()) hintNotToAttack(Units::L_BUILDING_AIRFIELD, attack);
     }
 
     void onEnemyAirfieldCaptured() {
@@ -293,10 +305,22 @@ private:
 
     void prepareEnemyMessengerWarningCutscene() { play(BY_NAME(playEnemyMessengerWarningCutscene)); }
 
-    // Of several alarms that wait, the latest is shown.
+    // Of several alarms that wait, the latest is shown, or else another messenger who is running.
+    std::optional<Unit> messengerToShow() const {
+        if (const auto latest = host.getUnitById(enemyMessengerIdForWarningCutscene)) return latest;
+        for (int post = NUMBER_OF_ENEMY_SPY_UNITS - 1; post >= 0; --post) {
+            if (!checkForEnemyMessengerStatus(post)) continue;
+            if (const auto running =
+                    host.getUnitById(enemyMessengerUnitIds.at(static_cast<std::size_t>(post)))) {
+                return running;
+            }
+        }
+        return std::nullopt;
+    }
+
     void playEnemyMessengerWarningCutscene() {
         const Tile camera = cameraTile();
-        const auto messenger = host.getUnitById(enemyMessengerIdForWarningCutscene);
+        const auto messenger = messengerToShow();
         if (!messenger) return;
 
         const Tile tile = messenger->getTile();
@@ -322,17 +346,33 @@ private:
 
     // A messenger is stopped
 
-    void onEnemySpyUnitDestroyed() {
+    // Destroyed, taken or lost aboard: a messenger is stopped once, however he goes.
+    void onEnemySpyUnitDestroyed(Unit messenger) { stopMessenger(messenger); }
+
+    void stopMessenger(Unit messenger) {
+        if (!contains(enemyMessengerUnitIds, messenger.getId()) ||
+            messengersStopped.contains(messenger.getId())) {
+            return;
+        }
+        messengersStopped.add(messenger.getId());
         ++enemySpyUnitsDestroyed;
         if (!isInProgress(missionIds::PREVENT_ENEMY_REPORT)) return;
 
         if (enemySpyUnitsDestroyed >= NUMBER_OF_ENEMY_SPY_UNITS) {
             host.removeTrigger(BY_NAME(onEnemySpyUnitDestroyed));
             accomplishMission(missionIds::PREVENT_ENEMY_REPORT);
-            startEnemySpyDestroyedCutscene(Text::T_CAMP_X4_1_ENEMY_MESSENGER_DESTROYED_FLAVOR1);
+            play(BY_NAME(showLastMessengerStopped));
         } else if (enemySpyUnitsDestroyed <= 1) {
-            startEnemySpyDestroyedCutscene(Text::T_CAMP_X4_1_ENEMY_MESSENGER_DESTROYED_FLAVOR2);
+            play(BY_NAME(showFirstMessengerStopped));
         }
+    }
+
+    void showFirstMessengerStopped() {
+        startEnemySpyDestroyedCutscene(Text::T_CAMP_X4_1_ENEMY_MESSENGER_DESTROYED_FLAVOR2);
+    }
+
+    void showLastMessengerStopped() {
+        startEnemySpyDestroyedCutscene(Text::T_CAMP_X4_1_ENEMY_MESSENGER_DESTROYED_FLAVOR1);
     }
 
     void startEnemySpyDestroyedCutscene(TextKey line) {
@@ -343,9 +383,16 @@ private:
 
     // A messenger gets through. With no objective at stake, all of them leave the map.
 
+    // Once the alarm is raised, a messenger who gets through has reported, whether his warning has been
+    // shown or not.
+    bool reportIsAtStake() const {
+        return isInProgress(missionIds::PREVENT_ENEMY_REPORT) ||
+               (isNotStarted(missionIds::PREVENT_ENEMY_REPORT) && numberOfEnemyWarningCutscenesShown > 0);
+    }
+
     void onEnemySpyUnitMoved(Unit messenger) {
         if (!contains(enemyOnEnterTriggerFields, messenger.getTile())) return;
-        if (isInProgress(missionIds::PREVENT_ENEMY_REPORT)) {
+        if (reportIsAtStake()) {
             failMission(missionIds::PREVENT_ENEMY_REPORT);
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnemyReportingCutscene));
         } else {
@@ -390,8 +437,8 @@ private:
 
     void onPlayerEnterArea() {
         host.removeTrigger(BY_NAME(onPlayerEnterArea));
-        startEnemySupplyDepotDiscovoredCutscene();
         if (!isAccomplished(missionIds::CAPTURE_AIRFIELD)) spawnEnemyReinforcements();
+        play(BY_NAME(startEnemySupplyDepotDiscovoredCutscene));
     }
 
     void startEnemySupplyDepotDiscovoredCutscene() {
@@ -419,8 +466,29 @@ private:
         order(enemySquadIds::ENEMY_REINFORCEMENTS_AIRFIELD, AiOrder::DEFEND, {12, 2}, 2);
     }
 
+    void noteTheGarrison() {
+        for (const SquadId squad : garrison) {
+            for (const Unit unit : host.getSquadUnits(squad)) garrisonLeft.add(unit.getId());
+        }
+    }
+
+    // Destroyed, taken or lost aboard: a unit of the garrison is lost once, however it goes.
     void onEnemyUnitDestroyed(Unit unit) {
-        if (!contains(garrison, unit.getSquadId())) return;
+        loseFromGarrison(unit);
+        for (const Unit passenger : Utils::lostAboard(unit)) {
+            loseFromGarrison(passenger);
+            stopMessenger(passenger);
+        }
+    }
+
+    void onEnemyUnitCaptured(Unit /*capturer*/, Unit unit) {
+        loseFromGarrison(unit);
+        stopMessenger(unit);
+    }
+
+    void loseFromGarrison(Unit unit) {
+        if (!garrisonLeft.contains(unit.getId())) return;
+        garrisonLeft.remove(unit.getId());
         host.setMissionProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS, ++enemyHqDefendersDestroyed);
         if (!isInProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) return;
 
@@ -431,7 +499,9 @@ private:
         }
     }
 
-    void updateDestroyHqDefendersMissionProgress() {
+    void updateDestroyHqDefendersMissionProgress() { play(BY_NAME(showGarrisonProgress)); }
+
+    void showGarrisonProgress() {
         utils.showMissionProgressTwoVar(progressOf(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS),
                                         ENEMY_DEFENDERS_TO_DESTROY, Text::T_CAMP_X4_1_PRIMARY3_COUNTER);
     }
@@ -466,8 +536,9 @@ private:
 
     void checkForVictory() {
         if (areAccomplished({missionIds::CAPTURE_SUPPLY_DEPOT, missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS,
-                             missionIds::CAPTURE_AIRFIELD})) {
-            startVictoryCutscene();
+                             missionIds::CAPTURE_AIRFIELD}) &&
+            decideVictory()) {
+            queueVictory();
         }
     }
 

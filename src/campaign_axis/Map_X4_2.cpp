@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/Hex.h"
+#include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
 
 namespace missions {
@@ -83,14 +84,12 @@ constexpr OrderRow openingOrders[] = {
 
 constexpr Tile roadblockApproaches[] = {{9, 15}, {12, 8}};
 
-constexpr SquadId northernBunkers[] = {enemySquadIds::BUNKER_NORTHERN_ROADBLOCK_ONE,
-                                       enemySquadIds::BUNKER_NORTHERN_ROADBLOCK_TWO};
-constexpr SquadId northernGuards[] = {enemySquadIds::DEFENDER_ROADBLOCK_NORTH,
-                                      enemySquadIds::BARRICADE_ROADBLOCK_NORTH};
-constexpr SquadId southernBunkers[] = {enemySquadIds::BUNKER_SOUTHERN_ROADBLOCK_ONE,
-                                       enemySquadIds::BUNKER_SOUTHERN_ROADBLOCK_TWO};
-constexpr SquadId southernGuards[] = {enemySquadIds::DEFENDER_ROADBLOCK_SOUTH,
-                                      enemySquadIds::BARRICADE_ROADBLOCK_SOUTH};
+constexpr SquadId northernRoadblock[] = {
+    enemySquadIds::DEFENDER_ROADBLOCK_NORTH, enemySquadIds::BUNKER_NORTHERN_ROADBLOCK_ONE,
+    enemySquadIds::BUNKER_NORTHERN_ROADBLOCK_TWO, enemySquadIds::BARRICADE_ROADBLOCK_NORTH};
+constexpr SquadId southernRoadblock[] = {
+    enemySquadIds::DEFENDER_ROADBLOCK_SOUTH, enemySquadIds::BUNKER_SOUTHERN_ROADBLOCK_ONE,
+    enemySquadIds::BUNKER_SOUTHERN_ROADBLOCK_TWO, enemySquadIds::BARRICADE_ROADBLOCK_SOUTH};
 
 // The radar
 
@@ -137,6 +136,12 @@ private:
     Stored<int> spyCarCutsceneShown{*this, "spyCarCutsceneShown", 0};
     Stored<int> cutsceneHighlightX{*this, "cutsceneHighlightX", noTile.x};
     Stored<int> cutsceneHighlightY{*this, "cutsceneHighlightY", noTile.y};
+    /// The units that hold each roadblock at the start; a unit leaves its list when it is lost, however it
+    /// goes.
+    StoredSet<UnitId> northernRoadblockLeft{*this, "northernRoadblockLeft"};
+    StoredSet<UnitId> southernRoadblockLeft{*this, "southernRoadblockLeft"};
+    /// The howitzers counted, each once, whether destroyed or taken.
+    StoredSet<UnitId> howitzersSilenced{*this, "howitzersSilenced"};
 
     // Start-up
 
@@ -154,12 +159,15 @@ private:
         host.addOnUnitHasAttackedTrigger(howitzer, BY_NAME(onEnemyArtilleryAttacked));
 
         host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyUnitDestroyed));
+        // What was aboard is lost with its carrier, which may be anybody's by then.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onCarrierLost));
         host.addOnUnitDestroyedTrigger(spyCar, BY_NAME(onEnemySpyCarDestroyed));
         host.addOnUnitDestroyedTrigger(howitzer, BY_NAME(onEnemyArtilleryDestroyed));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::N_BUILDING_TANKFACTORY},
                                        BY_NAME(onEnemyTankfactoryDestroyed));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BUILDING_TANKFACTORY},
                                       BY_NAME(onEnemyTankfactoryCaptured));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured));
 
         for (const Tile centre : roadblockApproaches) {
             utils.addOnEnterAreaTrigger(centre, 4, {PLAYER_ID}, StopUnit::yes, BY_NAME(onPlayerEnterArea));
@@ -173,6 +181,7 @@ private:
         host.gainGold(PLAYER_ID, 1250);
         blockAbilities({GlobalAbility::BLIMB});
         forbidCapturingTheSpyCars();
+        noteTheRoadblocks();
     }
 
     void forbidCapturingTheSpyCars() {
@@ -241,20 +250,29 @@ private:
 
     void resetCutsceneHighlightPositions() { setCutsceneHighlight(noTile); }
 
+    struct Highlight {
+        Tile tile;
+        /// Where the camera was, to go back to.
+        Tile camera;
+    };
+
     /// Returns the tile that it has shown, if there was one.
-    std::optional<Tile> showHighlight() {
+    std::optional<Highlight> showHighlight() {
         const Tile tile{cutsceneHighlightX, cutsceneHighlightY};
         if (tile.x == noTile.x || tile.y == noTile.y) return std::nullopt;
+        const Tile camera = cameraTile();
         liftFog(tile, 1);
         panTo(tile, 2);
         host.showMarkerAt(tile);
-        return tile;
+        return Highlight{tile, camera};
     }
 
-    void hideHighlight(std::optional<Tile> shown) {
+    // The camera goes back to where it was.
+    void hideHighlight(std::optional<Highlight> shown) {
         if (!shown) return;
-        restoreFog(*shown, 1);
+        restoreFog(shown->tile, 1);
         utils.hideAllMarkers();
+        panTo(shown->camera, 2);
     }
 
     // Finding the spy cars. Each is revealed once, by radar or by sight, and only the radar scores.
@@ -348,7 +366,13 @@ private:
 
     // Destroying them, revealed or not
 
-    void onEnemySpyCarDestroyed() { incrementDestroySpyCarMissionProgress(); }
+    // Only the five spy cars count, not any other radio truck that the enemy may field.
+    void onEnemySpyCarDestroyed(Unit car) {
+        if (contains(enemySpyCarUnitIds, car.getId()) &&
+            !isAccomplished(missionIds::DESTROY_ENEMY_SPY_CARS)) {
+            incrementDestroySpyCarMissionProgress();
+        }
+    }
 
     void incrementDestroySpyCarMissionProgress() {
         host.setMissionProgress(missionIds::DESTROY_ENEMY_SPY_CARS, ++enemySpyCarsDestroyed);
@@ -382,7 +406,7 @@ private:
 
     void onPlayerEnterArea() {
         host.removeTrigger(BY_NAME(onPlayerEnterArea));
-        startRoadblockMissionCutscene();
+        play(BY_NAME(startRoadblockMissionCutscene));
     }
 
     void startRoadblockMissionCutscene() {
@@ -405,21 +429,43 @@ private:
         startMissionsWithPause({missionIds::DESTROY_ROADBLOCKS, missionIds::CAPTURE_DESTROY_TANKFACTORY});
     }
 
-    void onEnemyUnitDestroyed(Unit unit) {
-        const SquadId squad = unit.getSquadId();
-        if (contains(northernGuards, squad) || contains(northernBunkers, squad)) countNorthernLoss();
-        if (contains(southernGuards, squad) || contains(southernBunkers, squad)) countSouthernLoss();
+    void noteTheRoadblocks() {
+        for (const SquadId squad : northernRoadblock) {
+            for (const Unit unit : host.getSquadUnits(squad)) northernRoadblockLeft.add(unit.getId());
+        }
+        for (const SquadId squad : southernRoadblock) {
+            for (const Unit unit : host.getSquadUnits(squad)) southernRoadblockLeft.add(unit.getId());
+        }
     }
 
-    void onEnemyBunkerCleared(Unit /*flamethrower*/, Unit bunker) {
-        const SquadId squad = bunker.getSquadId();
-        if (contains(northernBunkers, squad)) countNorthernLoss();
-        if (contains(southernBunkers, squad)) countSouthernLoss();
+    // Destroyed, taken, burnt out or lost aboard: a unit of a roadblock is lost once, however it goes.
+    void onEnemyUnitDestroyed(Unit unit) { loseFromRoadblock(unit); }
+
+    void onCarrierLost(Unit carrier) {
+        for (const Unit passenger : Utils::lostAboard(carrier)) {
+            loseFromRoadblock(passenger);
+            onEnemySpyCarDestroyed(passenger);
+        }
     }
 
-    void countNorthernLoss() { countLoss(northernRoadblockUnitsDestroyed, NUMBER_OF_ROADBLOCK_UNITS_NORTH); }
+    void onEnemyBunkerCleared(Unit /*flamethrower*/, Unit bunker) { loseFromRoadblock(bunker); }
 
-    void countSouthernLoss() { countLoss(southernRoadblockUnitsDestroyed, NUMBER_OF_ROADBLOCK_UNITS_SOUTH); }
+    void onEnemyUnitCaptured(Unit /*capturer*/, Unit unit) {
+        loseFromRoadblock(unit);
+        if (unit.getTemplateId() == Units::L_ARTILLERY_HOWITZER) silenceHowitzer(unit);
+    }
+
+    void loseFromRoadblock(Unit unit) {
+        if (isAccomplished(missionIds::DESTROY_ROADBLOCKS)) return;
+        const UnitId id = unit.getId();
+        if (northernRoadblockLeft.contains(id)) {
+            northernRoadblockLeft.remove(id);
+            countLoss(northernRoadblockUnitsDestroyed, NUMBER_OF_ROADBLOCK_UNITS_NORTH);
+        } else if (southernRoadblockLeft.contains(id)) {
+            southernRoadblockLeft.remove(id);
+            countLoss(southernRoadblockUnitsDestroyed, NUMBER_OF_ROADBLOCK_UNITS_SOUTH);
+        }
+    }
 
     // A roadblock falls once, however many more units it loses.
     void countLoss(Stored<int>& losses, int lossesToFall) {
@@ -438,7 +484,9 @@ private:
         checkForVictory();
     }
 
-    void updateRoadblockMissionProgress() {
+    void updateRoadblockMissionProgress() { play(BY_NAME(showRoadblockProgress)); }
+
+    void showRoadblockProgress() {
         utils.showMissionProgressTwoVar(progressOf(missionIds::DESTROY_ROADBLOCKS), ROADBLOCKS_TO_DESTROY,
                                         Text::T_CAMP_X4_2_PRIMARY2_COUNTER);
     }
@@ -482,7 +530,17 @@ private:
         startMissionsWithPause({missionIds::DESTROY_ENEMY_ARTILLERY});
     }
 
-    void onEnemyArtilleryDestroyed() { incrementArtilleryMissionProgress(); }
+    void onEnemyArtilleryDestroyed(Unit howitzer) { silenceHowitzer(howitzer); }
+
+    // A howitzer taken and lost again is not counted twice.
+    void silenceHowitzer(Unit howitzer) {
+        if (howitzersSilenced.contains(howitzer.getId()) ||
+            isAccomplished(missionIds::DESTROY_ENEMY_ARTILLERY)) {
+            return;
+        }
+        howitzersSilenced.add(howitzer.getId());
+        incrementArtilleryMissionProgress();
+    }
 
     void incrementArtilleryMissionProgress() {
         host.setMissionProgress(missionIds::DESTROY_ENEMY_ARTILLERY, ++artilleryDestroyed);
@@ -494,7 +552,9 @@ private:
         accomplishMission(missionIds::DESTROY_ENEMY_ARTILLERY);
     }
 
-    void updateArtilleryMissionProgress() {
+    void updateArtilleryMissionProgress() { play(BY_NAME(showArtilleryProgress)); }
+
+    void showArtilleryProgress() {
         utils.showMissionProgressTwoVar(progressOf(missionIds::DESTROY_ENEMY_ARTILLERY),
                                         ENEMY_ARTILLERIES_TO_DESTROY, Text::T_CAMP_X4_2_SECONDARY1_COUNTER);
     }
@@ -513,7 +573,7 @@ private:
 
     void checkForVictory() {
         if (areAccomplished({missionIds::DESTROY_ENEMY_SPY_CARS, missionIds::DESTROY_ROADBLOCKS})) {
-            startVictoryCutscene();
+            if (decideVictory()) queueVictory();
         } else if (isAccomplished(missionIds::DESTROY_ENEMY_SPY_CARS)) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareSpyCarDestroyedCutscene));
         } else if (isAccomplished(missionIds::DESTROY_ROADBLOCKS)) {

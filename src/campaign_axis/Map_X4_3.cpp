@@ -1,8 +1,9 @@
 // Cross the river, and destroy the enemy's leader, the captured railway gun and the Allied headquarters.
 // The mission is lost with the player's own headquarters.
+#include "foundation/StoredLists.h"
+#include "foundation/mission_framework.h"
 #include "mechanisms/AirfieldPlaneWaves.h"
 #include "mechanisms/BridgeCounter.h"
-#include "foundation/mission_framework.h"
 
 namespace missions {
 namespace {
@@ -192,6 +193,11 @@ private:
     AirfieldPlaneWaves planeWaves{*this, enemyPlaneWaves};
     Stored<int> cutsceneHighlightX{*this, "cutsceneHighlightX", noTile.x};
     Stored<int> cutsceneHighlightY{*this, "cutsceneHighlightY", noTile.y};
+    /// The bridges that the player has repaired and still holds, standing. Each counts once until it is lost.
+    StoredSet<UnitId> repairedBridges{*this, "repairedBridges"};
+    /// The crew that left the gun, while any of it is still the enemy's.
+    StoredSet<UnitId> gustavCrew{*this, "gustavCrew"};
+    Handover<UnitId> abandonedGun{*this, "abandonedGun"};
 
     // Start-up
 
@@ -214,6 +220,9 @@ private:
         host.addOnSquadDestroyedTrigger(anySquad, BY_NAME(onEnemySquadDestroyed));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::X_ARTILLERY_GUSTAF}, BY_NAME(onGustavDestroyed));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_TRUCK_MINOR_LEADER}, BY_NAME(onEnemyLeaderDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured));
+        // What was aboard is lost with its carrier, which may be anybody's by then.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onCarrierLost));
 
         host.addOnUnitOccupiedTrigger({PLAYER_ID}, BY_NAME(onRubberBoatOccupied));
         utils.addOnEnterAreaTrigger({15, 11}, 5, {PLAYER_ID}, StopUnit::yes,
@@ -297,14 +306,14 @@ private:
     void onEnemySquadDestroyed(SquadId squad) {
         planeWaves.onEnemySquadDestroyed(squad);
         // Without its crew the gun is as good as destroyed.
-        if (squad == enemySquadIds::GUSTAV_CREW) onGustavDestroyed();
+        if (squad == enemySquadIds::GUSTAV_CREW) gunIsDone();
     }
 
     // The airfield, which the first selection points out
 
     void onPlayerUnitSelected() {
         host.removeTrigger(BY_NAME(onPlayerUnitSelected));
-        startAirfieldMissionCutscene();
+        play(BY_NAME(startAirfieldMissionCutscene));
     }
 
     void startAirfieldMissionCutscene() {
@@ -364,18 +373,22 @@ private:
         setUpLevelPhase(levelPhase::REPAIR_BRIDGES);
     }
 
-    void onPlayerEnterBridgeArea() {
-        host.removeTrigger(BY_NAME(onPlayerEnterBridgeArea));
-        startDetonateBridgesCutscene();
-    }
+    // Whichever comes first sets the demolition off; it plays once.
+    void onPlayerEnterBridgeArea() { setOffTheDemolition(); }
 
     void onRubberBoatOccupied(Unit transporter) {
-        if (transporter.getTemplateId() != Units::X_SHIP_RUBBERBOAT) return;
-        host.removeTrigger(BY_NAME(onRubberBoatOccupied));
-        startDetonateBridgesCutscene();
+        if (transporter.getTemplateId() == Units::X_SHIP_RUBBERBOAT) setOffTheDemolition();
     }
 
+    void setOffTheDemolition() {
+        host.removeTrigger(BY_NAME(onPlayerEnterBridgeArea));
+        host.removeTrigger(BY_NAME(onRubberBoatOccupied));
+        play(BY_NAME(startDetonateBridgesCutscene));
+    }
+
+    // The airfield's fall may have blown the bridges meanwhile.
     void startDetonateBridgesCutscene() {
+        if (!isNotStarted(missionIds::REPAIR_ALL_BRIDGES)) return;
         const Tile camera = cameraTile();
         utils.startCutscene();
         showTheDemolition(0.5);
@@ -420,18 +433,23 @@ private:
         for (const Crossing& crossing : crossings) order(crossing.nest, AiOrder::DEFEND, crossing.post, 3);
     }
 
-    // The repairs. Each full one of the player's counts, and each bridge that they blow counts against it.
+    // The repairs. A bridge that the player repairs to full health counts once, until it is lost again:
+    // blown, wrecked, or taken by the enemy. The player's own detonations are shown at once.
 
     void setUpTriggersForBridges() {
         host.removeTrigger(BY_NAME(onPlayerEnterBridgeArea));
         host.removeTrigger(BY_NAME(onRubberBoatOccupied));
         host.addOnBridgeRepairTrigger({anyPlayer, Units::N_BRIDGE_M}, BY_NAME(onBridgeRepaired));
         host.addOnBridgeDetonateTrigger({anyPlayer, Units::N_BRIDGE_M}, BY_NAME(onBridgeDetonated));
+        host.addOnUnitDestroyedTrigger({anyPlayer, Units::N_BRIDGE_M}, BY_NAME(onBridgeWrecked));
+        host.addOnUnitCapturedTrigger({AI_ID, Units::N_BRIDGE_M}, BY_NAME(onBridgeTakenBack));
     }
 
     void removeTriggersForBridges() {
         host.removeTrigger(BY_NAME(onBridgeRepaired));
         host.removeTrigger(BY_NAME(onBridgeDetonated));
+        host.removeTrigger(BY_NAME(onBridgeWrecked));
+        host.removeTrigger(BY_NAME(onBridgeTakenBack));
     }
 
     void onBridgeRepaired(Unit engineer, Unit bridge) {
@@ -439,13 +457,33 @@ private:
     }
 
     void onPlayerRepairedBridge(Unit bridge) {
-        if (bridge.getHealth() >= bridgeMaxHp) bridgeCounter.incrementBridgeMissionProgress();
+        if (bridge.getHealth() < bridgeMaxHp || repairedBridges.contains(bridge.getId())) return;
+        repairedBridges.add(bridge.getId());
+        bridgeCounter.incrementBridgeMissionProgress();
     }
 
-    void onBridgeDetonated(Unit engineer) {
+    void onBridgeDetonated(Unit engineer, Unit bridge) {
         if (engineer.getPlayerId() != PLAYER_ID) return;
+        loseBridge(bridge);
+        play(BY_NAME(showBridgeProgress));
+    }
+
+    void onBridgeWrecked(Unit bridge) {
+        if (loseBridge(bridge)) host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeProgress));
+    }
+
+    void prepareBridgeProgress() { play(BY_NAME(showBridgeProgress)); }
+
+    void showBridgeProgress() { bridgeCounter.updateBridgeMissionProgress(); }
+
+    void onBridgeTakenBack(Unit /*capturer*/, Unit bridge) { onBridgeWrecked(bridge); }
+
+    /// Whether the bridge had counted.
+    bool loseBridge(Unit bridge) {
+        if (!repairedBridges.contains(bridge.getId())) return false;
+        repairedBridges.remove(bridge.getId());
         bridgeCounter.decrementBridgeMissionProgress();
-        bridgeCounter.updateBridgeMissionProgress();
+        return true;
     }
 
     // Nothing can be repaired deep in the enemy's rear.
@@ -463,7 +501,7 @@ private:
         host.removeTrigger(BY_NAME(onPlayerEnterEnemyHqArea));
         cutsceneHighlightX = tile.x;
         cutsceneHighlightY = tile.y;
-        startRevealCutscene();
+        play(BY_NAME(startRevealCutscene));
     }
 
     void startRevealCutscene() {
@@ -536,24 +574,22 @@ private:
 
     // The crew abandons a gun that is badly damaged but still stands
 
+    // The crew leaves at the attack itself; the cutscene shows what has happened.
     void onPlayerHasAttacked(const Attack& attack) {
         if (!attack.defender || attack.defender->getId() != GUSTAV_UNIT_ID) return;
         const double health = attack.defender->getHealth();
         if (health <= 0 || health > crewEjectionHealth) return;
         host.removeTrigger(BY_NAME(onPlayerHasAttacked));
-        startGustavCrewEjectionCutscene();
+        spawnEnemyGustavCrew();
+        replaceGustavWithAnOwnerlessGun(health);
+        play(BY_NAME(startGustavCrewEjectionCutscene));
     }
 
+    // The camera stays on the gun.
     void startGustavCrewEjectionCutscene() {
-        const auto gun = host.getUnitById(GUSTAV_UNIT_ID);
-        if (!gun) return;
-
-        const double health = gun->getHealth();
         utils.startCutscene();
         panTo(gustavTile, 1.5);
         say(Text::T_CAMP_X4_3_GUSTAV_CREW_EJECTION_FLAVOR1, 3);
-        spawnEnemyGustavCrew();
-        replaceGustavWithAnOwnerlessGun(health);
         host.wait(0.5);
         say(Text::T_CAMP_X4_3_GUSTAV_CREW_EJECTION_FLAVOR2, 4);
         say(Text::T_CAMP_X4_3_GUSTAV_CREW_EJECTION_FLAVOR3, 4);
@@ -561,7 +597,9 @@ private:
     }
 
     void spawnEnemyGustavCrew() {
-        spawnAll(AI_ID, enemySquadIds::GUSTAV_CREW, enemyGustavCrew);
+        for (const ShortSpawnRow& row : enemyGustavCrew) {
+            gustavCrew.add(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::GUSTAV_CREW, row));
+        }
         order(enemySquadIds::GUSTAV_CREW, AiOrder::DEFEND, gustavTile, 2);
     }
 
@@ -570,23 +608,53 @@ private:
         host.removeTrigger(BY_NAME(onGustavDestroyed));
         host.removeUnitEx(GUSTAV_UNIT_ID, true);
         const Unit abandoned = host.spawnUnit(nobody, Units::X_ARTILLERY_GUSTAF, gustavTile, noSquad);
+        abandonedGun = abandoned.getId();
         abandoned.setHealth(health);
         abandoned.setCanBeCaptured(false);
         host.addOnUnitDestroyedTrigger({anyPlayer, Units::X_ARTILLERY_GUSTAF}, BY_NAME(onGustavDestroyed));
     }
 
-    // The gun, the leader and the headquarters. Each counts, whether it has been shown or not.
+    // The gun, the leader and the headquarters. Each counts, whether it has been shown or not; another gun or
+    // leader's truck that the enemy may field does not.
 
-    void onGustavDestroyed() {
+    void onGustavDestroyed(Unit gun) {
+        if (gun.getId() == GUSTAV_UNIT_ID || gun.getId() == abandonedGun.get()) gunIsDone();
+    }
+
+    void gunIsDone() {
         host.removeTrigger(BY_NAME(onGustavDestroyed));
         if (!isAccomplished(missionIds::DESTROY_GUSTAV)) accomplishMission(missionIds::DESTROY_GUSTAV);
         checkForVictory();
     }
 
-    void onEnemyLeaderDestroyed() {
+    void onEnemyLeaderDestroyed(Unit truck) {
+        if (truck.getId() == ENEMY_LEADER_UNIT_ID) leaderIsDone();
+    }
+
+    void leaderIsDone() {
         host.removeTrigger(BY_NAME(onEnemyLeaderDestroyed));
         accomplishMission(missionIds::DESTROY_ENEMY_LEADER);
         checkForVictory();
+    }
+
+    void onCarrierLost(Unit carrier) {
+        for (const Unit passenger : Utils::lostAboard(carrier)) {
+            if (passenger.getId() == ENEMY_LEADER_UNIT_ID &&
+                !isAccomplished(missionIds::DESTROY_ENEMY_LEADER)) {
+                leaderIsDone();
+            }
+            onGustavDestroyed(passenger);
+        }
+    }
+
+    // The leader taken is done with as surely as destroyed, and so is a crew whose last man is taken.
+    void onEnemyUnitCaptured(Unit /*capturer*/, Unit unit) {
+        if (unit.getId() == ENEMY_LEADER_UNIT_ID && !isAccomplished(missionIds::DESTROY_ENEMY_LEADER)) {
+            leaderIsDone();
+        }
+        if (!gustavCrew.contains(unit.getId())) return;
+        gustavCrew.remove(unit.getId());
+        if (host.getSquadUnits(enemySquadIds::GUSTAV_CREW).count() == 0) gunIsDone();
     }
 
     void onEnemyHqCaptured() {
@@ -605,9 +673,12 @@ private:
 
     // Victory
 
+    // Decided at once, and played in the player's turn.
     void checkForVictory() {
+        if (isDecided()) return;
         if (areAccomplished(
-                {missionIds::DESTROY_HQ, missionIds::DESTROY_ENEMY_LEADER, missionIds::DESTROY_GUSTAV})) {
+                {missionIds::DESTROY_HQ, missionIds::DESTROY_ENEMY_LEADER, missionIds::DESTROY_GUSTAV}) &&
+            decideVictory()) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
         }
     }

@@ -87,7 +87,8 @@ public:
 
     /// Plays what is in `queueTable`, oldest first, unless an earlier call is doing so. A presentation that
     /// has been played in this run is dropped, so a burst of events shows its counter once. Once an ending
-    /// has begun, only the ending's own presentations play.
+    /// has begun, only the ending's own presentations play. While a map plays a cutscene of its own, the
+    /// queue waits for its end.
     void cutsceneQueue();
 
     struct QueueEntry {
@@ -111,6 +112,8 @@ public:
     std::function<Ending()> ending = [] { return Ending::none; };
     /// While the ending settles the objectives that last until the end.
     bool isSettlingTheEnding = false;
+    /// From the moment the outcome is on screen, nothing changes.
+    bool isOutcomeShown = false;
     /// Whether an objective may turn so now, or, without a status, change its progress.
     bool mayChangeObjective(std::optional<MissionStatus> status = std::nullopt) const;
 
@@ -166,8 +169,11 @@ public:
     void attackedWarning(const Attack& attack, Warning warn, Units neededTemplate = noTemplate);
     /// In the human's turn, shows the unit that was attacked last.
     void protectBuildingOrUnit(Unit attacked);
-    /// Tells the human at once that this building is to be taken, not destroyed.
+    /// Tells the human at once that this building is to be taken, not destroyed, unless something else is
+    /// being shown.
     void stopAttackingBuilding(Unit attacked);
+    /// The same hint, for a presentation of the queue.
+    void pointOutBuildingToTake(Unit attacked);
 
     // Tutorial guidance (UtilsGuidance.cpp)
 
@@ -233,12 +239,16 @@ private:
     };
 
     void dropWhatTheEndingRulesOut();
+    /// Whether a cutscene that a map plays itself is under way, after whose end the queue goes on.
+    bool isWaitingForACutscene();
     void presentationHasEnded();
 
     std::vector<std::string_view> showedScenes;
     bool cutsceneActive = false;
+    /// Cutscenes and hints shown outside the queue.
     int cutscenesUnderWay = 0;
-    std::function<void()> whenFree;
+    std::vector<std::function<void()>> whenFree;
+    bool isQueueWaiting = false;
 
     bool alreadyTriggered = false;
     UnitId defenderId;

@@ -31,11 +31,12 @@ void Utils::endCutscene() {
 
 void Utils::whenNothingIsPresented(std::function<void()> then) {
     if (!isPresenting()) return then();
-    whenFree = std::move(then);
+    whenFree.push_back(std::move(then));
 }
 
 void Utils::presentationHasEnded() {
-    if (!isPresenting() && whenFree) std::exchange(whenFree, nullptr)();
+    if (isPresenting()) return;
+    for (const auto& then : std::exchange(whenFree, {})) then();
 }
 
 void Utils::displaySubtitleWithDuration(TextKey text, double seconds) {
@@ -68,12 +69,13 @@ void Utils::showMarker(Tile tile, MarkerSize size, std::optional<MarkerFlags> pl
 }
 
 void Utils::cutsceneQueue() {
-    while (true) {
+    while (!isWaitingForACutscene()) {
         // Counters that are still on screen get time to finish.
         disablePlayerInteraction();
         host.wait(0.75);
         // A run under way keeps input until its last presentation, and plays what has been added meanwhile.
         if (cutsceneActive) break;
+        if (isWaitingForACutscene()) return;
         enablePlayerInteraction();
 
         dropWhatTheEndingRulesOut();
@@ -82,6 +84,18 @@ void Utils::cutsceneQueue() {
         transitionToCutsceneQueue();
     }
     showedScenes.clear();
+}
+
+bool Utils::isWaitingForACutscene() {
+    if (cutscenesUnderWay == 0 || cutsceneActive) return false;
+    // The queue plays on when the map's own cutscene has ended.
+    if (!std::exchange(isQueueWaiting, true)) {
+        whenNothingIsPresented([this] {
+            isQueueWaiting = false;
+            cutsceneQueue();
+        });
+    }
+    return true;
 }
 
 void Utils::dropWhatTheEndingRulesOut() {

@@ -25,6 +25,7 @@ void Utils::incrementMissionProgress(MissionId id) { updateMissionProgress(id, 1
 void Utils::decrementMissionProgress(MissionId id) { updateMissionProgress(id, -1); }
 
 bool Utils::mayChangeObjective(std::optional<MissionStatus> status) const {
+    if (isOutcomeShown) return false;
     switch (ending()) {
         case Ending::none: return true;
         // The victory accomplishes what is left; a defeat fails it.

@@ -57,6 +57,15 @@ void Utils::protectIt() {
 }
 
 void Utils::stopAttackingBuilding(Unit attacked) {
+    if (isPresenting() || ending() != Ending::none) return;
+    // Shown outside the queue, so that the queue waits for it as for a map's own cutscene.
+    ++cutscenesUnderWay;
+    pointOutBuildingToTake(attacked);
+    --cutscenesUnderWay;
+    presentationHasEnded();
+}
+
+void Utils::pointOutBuildingToTake(Unit attacked) {
     const auto standing = host.getUnitAt(attacked.getTile());
     if (!standing || standing->getIsHidden()) return;
     pointOut(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER, attacked.getTile(), MarkerSize::plain);

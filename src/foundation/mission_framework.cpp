@@ -88,6 +88,7 @@ void CampaignMission::announceDefeat() {
 }
 
 void CampaignMission::announceAndEndGame(TextKey outcome) {
+    utils.isOutcomeShown = true;
     say(outcome, 4);
     utils.endGame();
 }

@@ -1,5 +1,6 @@
 #include "headless/Controls.h"
 
+#include "foundation/Constants.h"
 #include "headless/Names.h"
 
 namespace missions::headless {
@@ -41,12 +42,14 @@ Controls::Obstacle Controls::obstacleToMovingTheCursor() const {
 }
 
 Controls::Obstacle Controls::obstacleToReaching(Tile tile) const {
-    if (isPadConnected && cursorTile != tile) return "the pad's cursor is not on the tile";
+    // Where the game first puts the cursor is its own: until a scenario has moved it, it may be anywhere.
+    if (isPadConnected && cursorTile && cursorTile != tile) return "the pad's cursor is not on the tile";
     return {};
 }
 
 Controls::Obstacle Controls::obstacleToPressingThePad(ControllerButton button) const {
-    if (padGraphic && padGraphic->first == button) {
+    // The confirming button acts on the tile under the cursor; the others wherever it stands.
+    if (padGraphic && padGraphic->first == button && button == ControllerButton::FACE_DOWN) {
         if (const auto far = obstacleToReaching(padGraphic->second)) return far;
     }
     return obstacleToInput();

@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "host/Types.h"
 

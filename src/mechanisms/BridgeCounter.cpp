@@ -26,8 +26,10 @@ void BridgeCounter::incrementBridgeMissionProgress() {
 void BridgeCounter::decrementBridgeMissionProgress() { host.setMissionProgress(setup.objective, --bridges); }
 
 void BridgeCounter::showProgressInPlayersTurn() {
-    host.runForPlayer(PLAYER_ID, BY_NAME(updateBridgeMissionProgress));
+    host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeProgress));
 }
+
+void BridgeCounter::prepareBridgeProgress() { play(BY_NAME(updateBridgeMissionProgress)); }
 
 void BridgeCounter::updateBridgeMissionProgress() {
     if (!isInProgress(setup.objective) && !setup.showsLatePopups) return;

@@ -35,10 +35,12 @@ public:
 
     /// Shows the count now, while the objective runs.
     void updateBridgeMissionProgress();
-    /// The same in the human's turn, with the count of that moment.
+    /// The same in the human's turn, through the queue, with the count of that moment.
     void showProgressInPlayersTurn();
 
 private:
+    void prepareBridgeProgress();
+
     BridgeCounterSetup setup;
     std::function<void()> onTargetReached;
     Stored<int> bridges;

@@ -119,10 +119,6 @@ private:
 
     void cursorOverUnitSinglePressEnable(Tile tile) { utils.cursorOverUnitSinglePressDisable(tile, true); }
 
-    void freePadCursor() {
-        if (host.isControllerConnected()) host.setControllerCursorEnabled(true);
-    }
-
     void infantryFirstMoveSelected(Unit selected) {
         openStep(BY_NAME(infantryFirstMoveSelected), Clear::subtitleAndMarkers);
         if (leftToDo() == 3) host.displaySubtitle(Text::T_TUTORIAL1_PRIMARY_FLAVOR3);
@@ -280,7 +276,8 @@ private:
     void depotCaptured() {
         openStep(BY_NAME(depotCaptured), Clear::subtitle);
         host.displaySubtitle(Text::T_TUTORIAL1_PRIMARY_FLAVOR18);
-        utils.tutorialSelectionPreparationScaleMarker(depotPos, buildingMarkerScale);
+        // The pad's cursor was held on the depot to pick it as the captor's target.
+        offerBuildingSelection(depotPos, PadCursor::heldHere);
         awaitSelection(Units::TUT_X_BUILDING_HQ, BY_NAME(depotSelected));
     }
 
@@ -290,7 +287,7 @@ private:
         host.disableComponent(depot, ComponentType::DEALER, 0);
         host.displaySubtitle(Text::T_TUTORIAL1_PRIMARY_FLAVOR19);
         utils.tutorialEnableAndHighlightButton(InteractionButton::SUPPLY);
-        showPadButton(ControllerButton::FACE_DOWN, 2, depotPos);
+        showPadButton(2, depotPos, PadCursor::heldHere);
         awaitPress(Units::TUT_X_BUILDING_HQ, InteractionButton::SUPPLY, BY_NAME(depotInSupplyMode));
     }
 
@@ -311,7 +308,8 @@ private:
         host.displaySubtitle(Text::T_TUTORIAL1_PRIMARY_FLAVOR22);
         host.enableComponent(depot, ComponentType::DEALER, 0);
         utils.tutorialEnableAndHighlightButton(buySupplyTruck);
-        showPadButton(ControllerButton::FACE_DOWN, 1, depotPos);
+        // The pad's cursor is held on the captor, which the depot has just supplied.
+        showPadButton(1, depotPos, PadCursor::elsewhere);
         awaitPress(anyTemplate, buySupplyTruck, BY_NAME(selectBuyTile));
     }
 

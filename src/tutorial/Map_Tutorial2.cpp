@@ -371,7 +371,8 @@ private:
         openStep(BY_NAME(enterMgNest), Clear::subtitleAndMarkers);
         mgNestIds[builtNest] = nest.getId();
         host.displaySubtitle(Text::T_TUTORIAL2_PRIMARY_FLAVOR25);
-        offerSelection(engineerPositions::nest);
+        // The pad's cursor was held on the spot to pick it for the nest.
+        offerSelection(engineerPositions::nest, PadCursor::heldHere);
         dropMarkerOnUnit(anyPlayer, Units::TUT_N_EMPLACEMENT_MG_NEST);
         host.addOnUnitOccupiedTrigger({PLAYER_ID, Units::TUT_L_INFANTRY_ENGINEER}, BY_NAME(readyForAssault));
     }
@@ -480,7 +481,7 @@ private:
     void selectAirfield() {
         openStep(BY_NAME(selectAirfield));
         host.displaySubtitle(Text::T_TUTORIAL2_PRIMARY_FLAVOR33);
-        utils.tutorialSelectionPreparationScaleMarker(buildingPositions::airfield, buildingMarkerScale);
+        offerBuildingSelection(buildingPositions::airfield);
         lookAt(buildingPositions::airfield);
         awaitSelection(Units::TUT_L_BUILDING_AIRFIELD, BY_NAME(buyHeavyFighter));
     }

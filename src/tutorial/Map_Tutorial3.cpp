@@ -148,6 +148,7 @@ private:
     void bridgeSelection() {
         markLandmark(bridgeCentre);
         for (const Tile tile : bridgeTiles) host.enableAdditionalTile(tile);
+        freePadCursor();
         dropMarkerOnUnit(PLAYER_ID, Units::N_BRIDGE_L);
     }
 

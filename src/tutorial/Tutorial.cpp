@@ -1,5 +1,7 @@
 #include "tutorial/Tutorial.h"
 
+#include <utility>
+
 namespace missions {
 namespace {
 
@@ -52,16 +54,36 @@ void Tutorial::openStep(TriggerName step, Clear clear) { utils.tutorialFunctionI
 
 void Tutorial::lookAt(Tile tile) { panTo(tile, 1); }
 
-void Tutorial::offerSelection(Tile tile) { utils.tutorialSelectionPreparationNoFinger(tile); }
+// The last press on a tile leaves the pad's cursor off, held there. A target frees it again by itself; so
+// must every other offer that lies elsewhere, or a player with a pad alone could never reach it.
+
+void Tutorial::offerSelection(Tile tile, PadCursor cursor) {
+    utils.tutorialSelectionPreparationNoFinger(tile);
+    if (cursor == PadCursor::elsewhere) freePadCursor();
+}
+
+void Tutorial::offerBuildingSelection(Tile tile, PadCursor cursor) {
+    utils.tutorialSelectionPreparationScaleMarker(tile, buildingMarkerScale);
+    if (cursor == PadCursor::elsewhere) freePadCursor();
+}
 
 void Tutorial::offerTarget(Tile tile) { utils.tutorialAttackOrMovePreparationNoFinger(tile); }
 
-void Tutorial::alsoOfferSelection(Tile tile) { utils.tutorialSelectionPreparationAddTile(tile, true); }
+void Tutorial::alsoOfferSelection(Tile tile) {
+    utils.tutorialSelectionPreparationAddTile(tile, true);
+    freePadCursor();
+}
 
 void Tutorial::alsoOfferTarget(Tile tile) { utils.tutorialAttackOrMovePreparationAddTile(tile, true); }
 
-void Tutorial::showPadButton(ControllerButton button, int presses, Tile tile) {
-    if (host.isControllerConnected()) utils.showControllerButtonGfx(button, presses, tile, false);
+void Tutorial::showPadButton(int presses, Tile tile, PadCursor cursor) {
+    if (!host.isControllerConnected()) return;
+    if (cursor == PadCursor::elsewhere) freePadCursor();
+    utils.showControllerButtonGfx(ControllerButton::FACE_DOWN, presses, tile, false);
+}
+
+void Tutorial::freePadCursor() {
+    if (host.isControllerConnected()) host.setControllerCursorEnabled(true);
 }
 
 void Tutorial::awaitSelection(Units kind, Callback<Unit> next) {
@@ -147,7 +169,10 @@ void Tutorial::endOfTurn(TextKey text) {
 void Tutorial::offerEndTurnButton(Tile padButtonTile, Callback<> skip) {
     host.enableEndTurnButton();
     host.startHighlightingEndTurnButton();
-    showPadButton(ControllerButton::FACE_UP, 1, padButtonTile);
+    // The pad ends the turn with this button, wherever its cursor stands.
+    if (host.isControllerConnected()) {
+        utils.showControllerButtonGfx(ControllerButton::FACE_UP, 1, padButtonTile, false);
+    }
     host.runForPlayer(AI_ID, skip);
 }
 
@@ -169,6 +194,7 @@ void Tutorial::scheduleTurnAfter(int round) {
 // Victory
 
 void Tutorial::startVictoryCutscene() {
+    if (std::exchange(isWon, true)) return;
     closeTheLessons();
     accomplishMissionWithPause(missionIds::followInstructions);
     playVictory();

@@ -51,18 +51,31 @@ protected:
     void openStep(TriggerName step, Clear clear = Clear::nothing);
 
     // What it shows and offers. An offered tile is marked and is the only one that can be picked, unless
-    // others are "also" offered. With a pad a selection takes one press, and a target two.
+    // others are "also" offered. With a pad a selection takes one press, and a target two. Once the pad's
+    // cursor reaches the tile it is held there, switched off, and the last press leaves it off.
 
     static constexpr double buildingMarkerScale = 1.2;
 
+    /// Where the pad's cursor stands when a step offers a tile.
+    enum class PadCursor {
+        /// Anywhere else, or nowhere in particular: the offer switches it on, so that it can go there.
+        elsewhere,
+        /// Held on that very tile by the act that led to the step: it stays held, and the player acts there.
+        heldHere,
+    };
+
     /// A short pan; returns when the camera has arrived.
     void lookAt(Tile tile);
-    void offerSelection(Tile tile);
+    void offerSelection(Tile tile, PadCursor cursor = PadCursor::elsewhere);
+    /// With the wide marker of a building.
+    void offerBuildingSelection(Tile tile, PadCursor cursor = PadCursor::elsewhere);
     void offerTarget(Tile tile);
     void alsoOfferSelection(Tile tile);
     void alsoOfferTarget(Tile tile);
-    /// With a pad: draws its button on the tile for that many presses, which leave the cursor off.
-    void showPadButton(ControllerButton button, int presses, Tile tile);
+    /// With a pad: draws its select button on the tile for that many presses, which leave the cursor off.
+    void showPadButton(int presses, Tile tile, PadCursor cursor);
+    /// With a pad: switches its cursor on, so that the player can bring it to what the step offers.
+    void freePadCursor();
 
     // What ends it: an act of the human's unit of that template. These register, and return at once.
 
@@ -105,7 +118,7 @@ protected:
     /// `skip` runs in the computer's turn, and must end it.
     void offerEndTurnButton(Tile padButtonTile, Callback<> skip);
     void withdrawEndTurnButton();
-    /// The last step.
+    /// The last step. It runs once, whichever of the events that end the last lesson comes first.
     void startVictoryCutscene();
 
     // Setting the stage
@@ -121,6 +134,7 @@ private:
     void lockAllTiles();
 
     TutorialSetup setup;
+    bool isWon = false;
 };
 
 }  // namespace missions

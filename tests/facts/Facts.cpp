@@ -24,8 +24,11 @@ int countLiving(const Game& game, Test test) {
     }));
 }
 
+/// Whether the unit has left the player at some moment: gone, another's now, or taken for a while.
 bool isLostBy(PlayerId player, const Piece& unit) {
-    return unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit);
+    const PlayerId other = 1 - player;
+    return unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit) ||
+           ((player == 0 || player == 1) && unit.hasBelongedTo(other));
 }
 
 std::string nameOf(Units kind) { return headless::nameOf(kind); }
@@ -37,9 +40,9 @@ std::string tileName(Tile tile) { return fmt::format("({}, {})", tile.x, tile.y)
 }  // namespace
 
 std::vector<Aim> Fact::aimsIn(const Game& game) const {
-    if (parts.empty()) return holds(game) ? std::vector<Aim>{} : goals;
+    if (!parts) return holds(game) ? std::vector<Aim>{} : goals;
     std::vector<Aim> aims;
-    for (const Fact& part : parts) {
+    for (const Fact& part : *parts) {
         if (part.holds(game)) {
             if (isAny) return {};
             continue;
@@ -70,7 +73,7 @@ Fact lostBy(PlayerId player, int unit) {
     return {fmt::format("{} has lost unit {}", ownerName(player), unit),
             [=](const Game& game) {
                 const Piece* piece = livingUnit(game, unit);
-                return piece == nullptr || piece->owner != player || piece->isBeingLost || isWreck(*piece);
+                return piece == nullptr || isLostBy(player, *piece);
             },
             {{.what = Aim::destroy, .unit = unit}}};
 }
@@ -84,7 +87,8 @@ Fact gone(int unit) {
 Fact squadGone(int squad) {
     return {fmt::format("squad {} is gone", squad),
             [=](const Game& game) {
-                return countLiving(game, [&](const Piece& unit) { return unit.squad == SquadId{squad}; }) == 0;
+                return countLiving(game, [&](const Piece& unit) { return unit.squad == SquadId{squad}; }) ==
+                       0;
             },
             {{.what = Aim::destroy, .squad = squad}}};
 }
@@ -118,10 +122,12 @@ Fact lostAtLeast(int count, PlayerId player, Units kind) {
             {{.what = Aim::destroy, .owner = player, .kind = kind}}};
 }
 
-Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds, std::initializer_list<int> except) {
+Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds,
+                 std::initializer_list<int> except) {
     const std::vector<Units> counted(kinds);
     const std::vector<int> spared(except);
     std::vector<std::string> names;
+    names.reserve(counted.size());
     for (const Units kind : counted) names.push_back(nameOf(kind));
     return {fmt::format("{} has lost {} or more of {}", ownerName(player), count, fmt::join(names, ", ")),
             [=](const Game& game) {
@@ -135,11 +141,13 @@ Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds,
 
 Fact lostFromSquadsAtLeast(int count, PlayerId player, std::initializer_list<int> squads) {
     const std::vector<int> counted(squads);
-    return {fmt::format("{} has lost {} or more from squads {}", ownerName(player), count, fmt::join(counted, ", ")),
+    return {fmt::format("{} has lost {} or more from squads {}", ownerName(player), count,
+                        fmt::join(counted, ", ")),
             [=](const Game& game) {
                 return std::ranges::count_if(game.board.everyUnit(), [&](const Piece& unit) {
                            return unit.firstOwner == player &&
-                                  std::ranges::count(counted, unit.firstSquad.value) > 0 && isLostBy(player, unit);
+                                  std::ranges::count(counted, unit.firstSquad.value) > 0 &&
+                                  isLostBy(player, unit);
                        }) >= count;
             },
             {{.what = Aim::destroy, .squad = counted.front()}}};
@@ -156,8 +164,7 @@ Fact destroyedWhileOwnedBy(PlayerId player, int unit) {
 }
 
 Fact takenOnceBy(PlayerId player, Units kind) {
-    return {fmt::format("{} has once taken a {}", ownerName(player), nameOf(kind)),
-            [=](const Game& game) {
+    return {fmt::format("{} has once taken a {}", ownerName(player), nameOf(kind)), [=](const Game& game) {
                 return std::ranges::any_of(game.board.everyUnit(), [&](const Piece& unit) {
                     return unit.kind == kind && unit.firstOwner != player && unit.hasBelongedTo(player);
                 });
@@ -221,28 +228,34 @@ Fact roundAtLeast(int round) {
             {{.what = Aim::wait}}};
 }
 
-Fact cannotSay(std::string why) {
-    return {"(the board cannot say: " + why + ")", [](const Game&) { return true; }};
+Fact cannotSay(const std::string& why) {
+    Fact unknown("(the board cannot say: " + why + ")", [](const Game&) { return true; });
+    unknown.isBlind = true;
+    return unknown;
 }
 
 Fact all(std::initializer_list<Fact> facts) {
-    std::vector<Fact> parts(facts);
+    auto parts = std::make_shared<const std::vector<Fact>>(facts);
     std::vector<std::string> texts;
-    for (const Fact& fact : parts) texts.push_back(fact.text());
+    texts.reserve(parts->size());
+    for (const Fact& fact : *parts) texts.push_back(fact.text());
     Fact whole(fmt::format("{}", fmt::join(texts, ", and ")), [parts](const Game& game) {
-        return std::ranges::all_of(parts, [&](const Fact& fact) { return fact.holds(game); });
+        return std::ranges::all_of(*parts, [&](const Fact& fact) { return fact.holds(game); });
     });
+    whole.isBlind = std::ranges::any_of(*parts, &Fact::hasBlindSpots);
     whole.parts = std::move(parts);
     return whole;
 }
 
 Fact any(std::initializer_list<Fact> facts) {
-    std::vector<Fact> parts(facts);
+    auto parts = std::make_shared<const std::vector<Fact>>(facts);
     std::vector<std::string> texts;
-    for (const Fact& fact : parts) texts.push_back(fact.text());
+    texts.reserve(parts->size());
+    for (const Fact& fact : *parts) texts.push_back(fact.text());
     Fact either(fmt::format("{}", fmt::join(texts, ", or ")), [parts](const Game& game) {
-        return std::ranges::any_of(parts, [&](const Fact& fact) { return fact.holds(game); });
+        return std::ranges::any_of(*parts, [&](const Fact& fact) { return fact.holds(game); });
     });
+    either.isBlind = std::ranges::any_of(*parts, &Fact::hasBlindSpots);
     either.parts = std::move(parts);
     either.isAny = true;
     return either;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,16 +51,21 @@ public:
     const std::string& text() const { return description; }
     /// What to do to make it hold, for the parts of it that do not hold yet.
     std::vector<Aim> aimsIn(const headless::Game& game) const;
+    /// Whether some part of it is what the board cannot say, and so cannot be aimed at.
+    bool hasBlindSpots() const { return isBlind; }
 
 private:
     friend Fact all(std::initializer_list<Fact> facts);
     friend Fact any(std::initializer_list<Fact> facts);
+    friend Fact cannotSay(const std::string& why);
 
     std::string description;
     Test test;
     std::vector<Aim> goals;
-    /// For `all` and `any`: the parts, whose aims count only while they do not hold.
-    std::vector<Fact> parts;
+    bool isBlind = false;
+    /// For `all` and `any`: the parts, whose aims count only while they do not hold. Shared with the test,
+    /// so that a fact of many levels is not copied at each.
+    std::shared_ptr<const std::vector<Fact>> parts;
     bool isAny = false;
 };
 
@@ -69,7 +75,8 @@ private:
 Fact alive(int unit);
 /// The unit is on the board and belongs to the player.
 Fact ownedBy(PlayerId player, int unit);
-/// The player no longer has the unit, whichever way it went: destroyed, captured, cleared, lost as cargo.
+/// The unit has left the player, whichever way it went: destroyed, captured, cleared, lost as cargo. Once
+/// lost it stays lost, though it be taken back. So too for the counts of losses below.
 Fact lostBy(PlayerId player, int unit);
 /// The unit is off the board: destroyed, removed, or lost with its carrier.
 Fact gone(int unit);
@@ -82,7 +89,8 @@ Fact atLeast(int count, PlayerId player, Units kind);
 /// At least that many units of that kind that the player once had have gone from him, any way.
 Fact lostAtLeast(int count, PlayerId player, Units kind);
 /// The same for units of any of those kinds, but for the units named.
-Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds, std::initializer_list<int> except = {});
+Fact lostAtLeast(int count, PlayerId player, std::initializer_list<Units> kinds,
+                 std::initializer_list<int> except = {});
 /// At least that many units that came in those squads of the player have gone from him, any way.
 Fact lostFromSquadsAtLeast(int count, PlayerId player, std::initializer_list<int> squads);
 /// The unit is gone, and was the player's at its last moment.
@@ -102,7 +110,7 @@ Fact whole(int bridge);
 /// The round counts that far, from 0.
 Fact roundAtLeast(int round);
 /// The board cannot say it; the reason is the text. Holds always.
-Fact cannotSay(std::string why);
+Fact cannotSay(const std::string& why);
 
 Fact all(std::initializer_list<Fact> facts);
 Fact any(std::initializer_list<Fact> facts);

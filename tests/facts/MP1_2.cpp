@@ -1,25 +1,65 @@
 #include "facts/Facts.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "foundation/Constants.h"
+#include "headless/Names.h"
+
 namespace missions::tests {
+namespace {
+
+/// At least that many units of that kind have been destroyed, whoever had them: the map counts every
+/// sinking of a carrier and every fall of the headquarters, and looks neither at the owner nor at the
+/// attacker. A capture takes nothing off the board.
+Fact destroyedAtLeast(int count, Units kind) {
+    return {
+        fmt::format("{} or more {} destroyed, whoever had them", count, headless::nameOf(kind)),
+        [=](const headless::Game& game) {
+            return std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& unit) {
+                       return unit.kind == kind && unit.isGone;
+                   }) >= count;
+        },
+        {{.what = Aim::destroy, .owner = 0, .kind = kind}, {.what = Aim::destroy, .owner = 1, .kind = kind}}};
+}
+
+/// The player is the one whom the host names for that side; the match goes to a side, not to an owner.
+Fact plays(PlayerId player, FactionId faction) {
+    return {
+        fmt::format("player {} plays {}", player, headless::nameOf(faction)),
+        [=](const headless::Game& game) {
+            const PlayerId named = game.factions[0] == faction ? 0 : game.factions[1] == faction ? 1 : nobody;
+            return named == player;
+        }};
+}
+
+/// The headquarters is the Axis building that can only be destroyed; the Allies win when it falls.
+Fact headquartersFallen() { return destroyedAtLeast(1, Units::X_BUILDING_HQ_NOTCAPTURABLE); }
+
+/// The Axis win when both Allied carriers are sunk.
+Fact carriersSunk() { return destroyedAtLeast(2, Units::L_SHIP_AC); }
+
+Fact hasWon(PlayerId player) {
+    return any({all({plays(player, FactionId::ALLIES), headquartersFallen()}),
+                all({plays(player, FactionId::AXIS), carriersSunk()})});
+}
+
+}  // namespace
 
 MissionFacts MP1_2Facts() {
-    // The Axis side holds the headquarters, which can only be destroyed; the Allied side holds two carriers.
-    // The Allies win when the headquarters falls, whoever destroyed it; the Axis when both carriers are sunk.
-    // Each side holds its own, so the loser is the player who had them.
-    const auto headquartersLostBy = [](PlayerId player) {
-        return lostAtLeast(1, player, Units::X_BUILDING_HQ_NOTCAPTURABLE);
-    };
-    const auto carriersLostBy = [](PlayerId player) { return lostAtLeast(2, player, Units::L_SHIP_AC); };
     return {
         .victory = std::nullopt,
         .defeat = std::nullopt,
-        .objectives = {
-            // Both stay in progress for the whole match; the match ends by its winner alone.
-            {.id = 1, .accomplished = any({headquartersLostBy(1), headquartersLostBy(0)})},
-            {.id = 2, .accomplished = any({carriersLostBy(0), carriersLostBy(1)})},
-        },
-        .winner0 = any({headquartersLostBy(1), carriersLostBy(1)}),
-        .winner1 = any({carriersLostBy(0), headquartersLostBy(0)}),
+        .objectives =
+            {
+                // Both stay in progress for the whole match; the match ends by its winner alone. Should one
+                // close all the same, it can only be for what it names.
+                {.id = 1, .accomplished = headquartersFallen()},
+                {.id = 2, .accomplished = carriersSunk()},
+            },
+        .winner0 = hasWon(0),
+        .winner1 = hasWon(1),
     };
 }
 

@@ -1,6 +1,43 @@
 #include "facts/Facts.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace missions::tests {
+namespace {
+
+/// Destroyed, captured or burnt out, all of which take an emplacement out of its squad for good: the enemy
+/// may man a burnt-out bunker again, but it has been taken out once.
+bool isTakenOut(const headless::Game& game, int unit) {
+    const headless::Piece* piece = game.board.find(UnitId{unit});
+    return piece == nullptr || piece->isBeingLost || piece->squad != piece->firstSquad;
+}
+
+Fact takenOut(int unit) {
+    return {fmt::format("unit {} has been taken out", unit),
+            [=](const headless::Game& game) { return isTakenOut(game, unit); },
+            {{.what = Aim::destroy, .unit = unit}}};
+}
+
+/// At least that many of the computer's guns and bunkers of those kinds, less the ones named, taken out.
+Fact takenOutAtLeast(int count, std::vector<Units> kinds, std::vector<int> except) {
+    return {fmt::format("{} or more guns and bunkers behind the beach have been taken out", count),
+            [=](const headless::Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& piece) {
+                           return piece.firstOwner == 1 && std::ranges::count(kinds, piece.kind) > 0 &&
+                                  std::ranges::count(except, piece.id.value) == 0 &&
+                                  isTakenOut(game, piece.id.value);
+                       }) >= count;
+            },
+            {{.what = Aim::destroy, .owner = 1, .kind = Units::X_ARTILLERY_COAST_SE},
+             {.what = Aim::destroy, .owner = 1, .kind = Units::X_ARTILLERY_COAST_SW},
+             {.what = Aim::destroy, .owner = 1, .kind = Units::N_EMPLACEMENT_BUNKER},
+             {.what = Aim::destroy, .owner = 1, .kind = Units::N_EMPLACEMENT_BUNKERTOWER}}};
+}
+
+}  // namespace
 
 MissionFacts Map_L1_1Facts() {
     constexpr int beachCannon = 32;
@@ -8,27 +45,32 @@ MissionFacts Map_L1_1Facts() {
     constexpr int attackSquadOne = 1;
     constexpr int attackSquadTwo = 2;
 
-    // The gun and the tower on the beach each count once, destroyed or burnt out.
-    const Fact beachTakenOut = all({lostBy(1, beachCannon), lostBy(1, beachBunker)});
+    // The gun and the tower on the beach each count once, destroyed, captured or burnt out.
+    const Fact beachTakenOut = all({takenOut(beachCannon), takenOut(beachBunker)});
     // The counter-attack is six men in two squads, and every one of them must fall.
     const Fact counterAttackBeaten = all({squadGone(attackSquadOne), squadGone(attackSquadTwo)});
     const Fact landed = cannotSay("units are counted ashore as they leave their landing craft");
     // Guns and bunkers of four kinds count together, less the two on the beach.
-    const Fact bunkersTakenOut = cannotSay("seven emplacements of four kinds, less the beach gun and tower");
+    const Fact bunkersTakenOut =
+        takenOutAtLeast(7,
+                        {Units::X_ARTILLERY_COAST_SE, Units::X_ARTILLERY_COAST_SW,
+                         Units::N_EMPLACEMENT_BUNKER, Units::N_EMPLACEMENT_BUNKERTOWER},
+                        {beachCannon, beachBunker});
 
     return {
         .victory = all({landed, beachTakenOut, bunkersTakenOut, counterAttackBeaten}),
         // The carrier sunk; ships are not taken over.
         .defeat = lostAtLeast(1, 0, Units::L_SHIP_AC),
-        .objectives = {
-            {.id = 1, .accomplished = landed},
-            {.id = 2, .accomplished = beachTakenOut},
-            {.id = 3, .accomplished = bunkersTakenOut},
-            {.id = 4, .accomplished = counterAttackBeaten},
-            // A disarmed mine leaves the board.
-            {.id = 5, .accomplished = lostAtLeast(6, 1, Units::N_MINE_LAND)},
-            {.id = 6, .accomplished = cannotSay("an airstrike called leaves nothing on the board")},
-        },
+        .objectives =
+            {
+                {.id = 1, .accomplished = landed},
+                {.id = 2, .accomplished = beachTakenOut},
+                {.id = 3, .accomplished = bunkersTakenOut},
+                {.id = 4, .accomplished = counterAttackBeaten},
+                // A disarmed mine leaves the board.
+                {.id = 5, .accomplished = lostAtLeast(6, 1, Units::N_MINE_LAND)},
+                {.id = 6, .accomplished = cannotSay("an airstrike called leaves nothing on the board")},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

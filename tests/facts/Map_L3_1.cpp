@@ -6,20 +6,29 @@ MissionFacts Map_L3_1Facts() {
     constexpr int northernBridge = 0;
     constexpr int southernBridge = 1;
 
-    // The gun comes for the computer and leaves the map when it escapes; once it has, none stands anywhere.
-    const Fact gunEscaped = all({lostAtLeast(1, 1, Units::X_ARTILLERY_GUSTAF), noneOf(1, Units::X_ARTILLERY_GUSTAF),
-                                 noneOf(0, Units::X_ARTILLERY_GUSTAF)});
+    // The gun comes for the computer and leaves the map when it escapes. Only the gun that came counts:
+    // another one, of either side, is none of this.
+    const Fact gunEscaped = lostAtLeast(1, 1, Units::X_ARTILLERY_GUSTAF);
     const Fact baseStands = atLeast(1, 0, Units::L_BUILDING_HQ);
-    // The human's HQ is destroyed: neither side has one left standing.
-    const Fact headquartersDestroyed = all({noneOf(0, Units::L_BUILDING_HQ), noneOf(1, Units::L_BUILDING_HQ)});
+    // The human's HQ is lost, destroyed or taken.
+    const Fact headquartersLost = noneOf(0, Units::L_BUILDING_HQ);
+
+    // The gun comes when the computer has taken the southern bridge, or when its attackers (squad 4) are gone
+    // before they could.
+    const Fact secondPhase = any({takenOnceBy(1, Units::N_BRIDGE_L), squadGone(4)});
+
+    // Taken back standing: a wreck comes back only by a repair that makes it whole.
+    const Fact bridgeHeld =
+        all({ownedBy(0, southernBridge), any({no(wrecked(southernBridge)), whole(southernBridge)})});
 
     MissionFacts facts;
-    facts.victory = all({ownedBy(0, southernBridge), gunEscaped, baseStands});
-    facts.defeat = headquartersDestroyed;
+    // The bridge need not be held still: once retaken, its objective is done whatever becomes of it.
+    facts.victory = all({secondPhase, gunEscaped, baseStands});
+    facts.defeat = headquartersLost;
     facts.objectives = {
         {.id = 1, .accomplished = baseStands, .keeps = true},
         // Retaken by capture, or by a repair that makes it whole, which hands it to the repairer.
-        {.id = 3, .accomplished = ownedBy(0, southernBridge)},
+        {.id = 3, .accomplished = all({secondPhase, bridgeHeld})},
         {.id = 2, .accomplished = gunEscaped},
         {.id = 6, .accomplished = wrecked(northernBridge)},
         {.id = 4, .accomplished = atLeast(1, 0, Units::X_BUILDING_HQ)},

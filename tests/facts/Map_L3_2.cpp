@@ -13,7 +13,8 @@ Fact nothingLeftBut(PlayerId player, std::vector<Units> spared, std::string what
         const Units kind{code};
         if (std::ranges::find(spared, kind) == spared.end()) none.push_back(noneOf(player, kind));
     }
-    return {"player " + std::to_string(player) + " has nothing left but " + what, [none](const headless::Game& game) {
+    return {"player " + std::to_string(player) + " has nothing left but " + what,
+            [none](const headless::Game& game) {
                 for (const Fact& fact : none)
                     if (!fact.holds(game)) return false;
                 return true;
@@ -37,17 +38,19 @@ MissionFacts Map_L3_2Facts() {
 
     MissionFacts facts;
     // The gun stands on the evacuation tile when the win is decided; the victory then drives it off the map.
-    facts.victory = all({any({ownedBy(0, gun), gone(gun)}), any({standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF), gone(gun)}),
+    facts.victory = all({any({ownedBy(0, gun), gone(gun)}),
+                         any({standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF), gone(gun)}),
                          squadGone(guards), squadGone(extraGuards)});
     // The gun destroyed, or fled over a bridge; scouts, mines and obstacles are no force to fight on with.
     facts.defeat = any({gone(gun), nothingLeftBut(0,
-                                                  {Units::N_MINE_LAND, Units::L_PLANE_SCOUT, Units::N_EMPLACEMENT_WIRE,
-                                                   Units::N_EMPLACEMENT_METAL},
+                                                  {Units::N_MINE_LAND, Units::L_PLANE_SCOUT,
+                                                   Units::N_EMPLACEMENT_WIRE, Units::N_EMPLACEMENT_METAL},
                                                   "scouts, mines, wire and metal obstacles")});
     facts.objectives = {
         {.id = 1, .accomplished = bothBridgesDown},
         {.id = 2, .accomplished = gunTaken},
-        {.id = 3, .accomplished = all({ownedBy(0, gun), standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF)})},
+        {.id = 3,
+         .accomplished = all({ownedBy(0, gun), standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF)})},
         {.id = 4,
          .accomplished = bothBridgesDown,
          // Only an alarm raised while a bridge still stands counts against it.

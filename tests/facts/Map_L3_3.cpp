@@ -9,13 +9,14 @@ MissionFacts Map_L3_3Facts() {
     constexpr Tile southernBridge{12, 3};
 
     // Taken or destroyed: either way the computer no longer has it.
-    const Fact buildingsTaken = all({lostBy(1, northernOutpost), lostBy(1, southernAirfield), lostBy(1, southernFactory),
-                                     lostBy(1, northernFactory), lostBy(1, northernAirfield), lostBy(1, southernOutpost)});
+    const Fact buildingsTaken =
+        all({lostBy(1, northernOutpost), lostBy(1, southernAirfield), lostBy(1, southernFactory),
+             lostBy(1, northernFactory), lostBy(1, northernAirfield), lostBy(1, southernOutpost)});
     const Fact gunKept = atLeast(1, 0, Units::X_ARTILLERY_GUSTAF);
 
     MissionFacts facts;
-    // The gun may have rolled on from the border by the time the last building falls, so the board cannot show
-    // that it got there.
+    // The gun may have rolled on from the border by the time the last building falls, so the board cannot
+    // show that it got there.
     facts.victory = all({buildingsTaken, gunKept, cannotSay("that the gun once reached the east border")});
     // The gun is the human's from the intro on; destroyed, it stands nowhere.
     facts.defeat = all({lostAtLeast(1, 0, Units::X_ARTILLERY_GUSTAF), noneOf(0, Units::X_ARTILLERY_GUSTAF),

@@ -6,8 +6,10 @@ MissionFacts Map_L4_1Facts() {
     constexpr int villageDepot = 0;
     constexpr int northernDefenders = 1;
     constexpr int southernDefenders = 2;
-    // Each defender group is five strong, and five of each must be destroyed.
-    const Fact defendersBeaten = all({squadGone(northernDefenders), squadGone(southernDefenders)});
+    // Five of each defender group must be gone, however they went; a group may be stronger than five.
+    const Fact northBeaten = lostFromSquadsAtLeast(5, 1, {northernDefenders});
+    const Fact southBeaten = lostFromSquadsAtLeast(5, 1, {southernDefenders});
+    const Fact defendersBeaten = all({northBeaten, southBeaten});
     // A loss counts for every Allied unit from infantry to the ships, the scout plane aside; a transport
     // truck counts with its cargo, so the sixth loss means at least one unit of those kinds gone.
     const Fact aCountedUnitLost = any({
@@ -28,10 +30,12 @@ MissionFacts Map_L4_1Facts() {
     facts.victory =
         all({defendersBeaten,
              cannotSay("the village depot was captured once; the computer may have taken it back")});
+    // The village depot destroyed in the computer's hands.
+    facts.defeat = destroyedWhileOwnedBy(1, villageDepot);
     facts.objectives = {
         {.id = 1, .accomplished = ownedBy(0, villageDepot)},
-        {.id = 2, .accomplished = squadGone(northernDefenders)},
-        {.id = 3, .accomplished = squadGone(southernDefenders)},
+        {.id = 2, .accomplished = northBeaten},
+        {.id = 3, .accomplished = southBeaten},
         // Every clearance and every destruction counts, and a cleared bunker that the computer mans
         // again can be cleared again: only the bunker just reported is sure to be out of its hands.
         {.id = 4,

@@ -32,10 +32,10 @@ MissionFacts Map_L4_2Facts() {
         {.id = 4,
          .accomplished = any({ownedBy(0, bridgeNorth), ownedBy(0, bridgeSouth), ownedBy(0, bridgeSouthRail),
                               whole(bridgeNorth), whole(bridgeSouth), whole(bridgeSouthRail)})},
+        // Velloran is to live until the factory is taken: that is settled then, whatever comes after.
         {.id = 5,
          .accomplished = all({ownedBy(0, tankFactory), ownedBy(0, velloran)}),
-         .failed = gone(velloran),
-         .keeps = true},
+         .failed = gone(velloran)},
         // Captured by the human, or destroyed while the computer held it.
         {.id = 6, .accomplished = lostBy(1, airfieldSouthWest)},
     };

@@ -1,6 +1,46 @@
 #include "facts/Facts.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace missions::tests {
+
+namespace {
+
+constexpr Tile airfieldTile{5, 8};
+
+// The board cannot tell a delivered unit from a lost one: delivered units are taken off it. So the
+// deliveries are left to this: it holds whenever the rest does, and shows a winning player the way, to
+// bring every engineer and supply truck that he still has onto the airfield.
+Fact bringingTheEscortIn(const Fact& rest) {
+    const Fact allBroughtIn(
+        "player 0 has no engineer and no supply truck left to bring onto the airfield",
+        [](const headless::Game& game) {
+            return noneOf(0, Units::L_INFANTRY_ENGINEER).holds(game) &&
+                   noneOf(0, Units::L_TRUCK_SUPPLY).holds(game);
+        },
+        {{.what = Aim::occupy, .owner = 0, .kind = Units::L_INFANTRY_ENGINEER, .tile = airfieldTile},
+         {.what = Aim::occupy, .owner = 0, .kind = Units::L_TRUCK_SUPPLY, .tile = airfieldTile}});
+    return any({all({rest, allBroughtIn}), rest});
+}
+
+// Howitzers and mortars that the computer has had and that have gone from it, whichever way, once lost
+// lost for good: five for the artillery objective. One that it took from the player counts too.
+Fact gunsLost(int count) {
+    return {fmt::format("{} or more howitzers and mortars of the computer's have gone from it", count),
+            [count](const headless::Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), [](const headless::Piece& unit) {
+                           const bool isGun = unit.kind == Units::X_ARTILLERY_HOWITZER ||
+                                              unit.kind == Units::X_ARTILLERY_MORTAR;
+                           const bool hasGone =
+                               unit.isGone || unit.owner != 1 || unit.isBeingLost || unit.hasBelongedTo(0);
+                           return isGun && unit.hasBelongedTo(1) && hasGone;
+                       }) >= count;
+            }};
+}
+
+}  // namespace
 
 MissionFacts Map_L5_1Facts() {
     constexpr int airfield = 4;
@@ -8,26 +48,19 @@ MissionFacts Map_L5_1Facts() {
     // Wrapped so that no one is sent to destroy the human's own units to make it hold.
     const Fact engineerDelivered = no(no(lostAtLeast(1, 0, Units::L_INFANTRY_ENGINEER)));
     const Fact truckDelivered = no(no(lostAtLeast(1, 0, Units::L_TRUCK_SUPPLY)));
-    // Five of the howitzers and mortars, in any mix.
-    const Fact fiveGunsDestroyed = any({
-        lostAtLeast(5, 1, Units::X_ARTILLERY_HOWITZER),
-        all({lostAtLeast(4, 1, Units::X_ARTILLERY_HOWITZER), lostAtLeast(1, 1, Units::X_ARTILLERY_MORTAR)}),
-        all({lostAtLeast(3, 1, Units::X_ARTILLERY_HOWITZER), lostAtLeast(2, 1, Units::X_ARTILLERY_MORTAR)}),
-        all({lostAtLeast(2, 1, Units::X_ARTILLERY_HOWITZER), lostAtLeast(3, 1, Units::X_ARTILLERY_MORTAR)}),
-        all({lostAtLeast(1, 1, Units::X_ARTILLERY_HOWITZER), lostAtLeast(4, 1, Units::X_ARTILLERY_MORTAR)}),
-        lostAtLeast(5, 1, Units::X_ARTILLERY_MORTAR),
-    });
+    // The deliveries begin with the capture; the computer may have taken the airfield back since.
+    const Fact airfieldTaken = any({ownedBy(0, airfield), takenOnceBy(0, Units::X_BUILDING_AIRFIELD)});
     MissionFacts facts;
     // A destroyed airfield loses the mission before any victory can come.
-    facts.victory = all({alive(airfield), engineerDelivered, truckDelivered,
-                         cannotSay("the airfield was captured once; the computer may have taken it back")});
+    facts.victory =
+        bringingTheEscortIn(all({alive(airfield), airfieldTaken, engineerDelivered, truckDelivered}));
     // Whoever holds it.
     facts.defeat = gone(airfield);
     facts.objectives = {
         {.id = 1, .accomplished = engineerDelivered},
         {.id = 2, .accomplished = truckDelivered},
         {.id = 3, .accomplished = ownedBy(0, airfield)},
-        {.id = 4, .accomplished = fiveGunsDestroyed},
+        {.id = 4, .accomplished = gunsLost(5)},
     };
     return facts;
 }

@@ -6,20 +6,25 @@ MissionFacts Map_L5_3Facts() {
     constexpr int factory = 2;
     constexpr int base = 3;
     constexpr int airfield = 4;
+    // Any headquarters, tank factory or airfield counts, the map's own first among them.
+    const Fact aBaseTaken = any({ownedBy(0, base), atLeast(1, 0, Units::X_BUILDING_HQ)});
+    const Fact aFactoryTaken = any({ownedBy(0, factory), atLeast(1, 0, Units::N_BUILDING_TANKFACTORY)});
     MissionFacts facts;
-    // The victory comes with the capture of the second of the two buildings.
-    facts.victory = all({any({ownedBy(0, base), ownedBy(0, factory)}),
-                         cannotSay("the building taken first may have been taken back")});
+    // The victory comes with the capture of the second of the two buildings; the one taken first may have
+    // been taken back by then. A winning player goes for both.
+    facts.victory = any({all({ownedBy(0, base), ownedBy(0, factory)}), aBaseTaken, aFactoryTaken});
+    // Either of them destroyed in the computer's hands.
+    facts.defeat = any({destroyedWhileOwnedBy(1, base), destroyedWhileOwnedBy(1, factory)});
     facts.objectives = {
-        {.id = 1, .accomplished = ownedBy(0, base)},
-        {.id = 2, .accomplished = ownedBy(0, factory)},
+        {.id = 1, .accomplished = aBaseTaken},
+        {.id = 2, .accomplished = aFactoryTaken},
         // Destroyed while the computer held it.
-        {.id = 3, .accomplished = ownedBy(0, airfield), .failed = gone(airfield)},
-        // The city's defenders, squads 1 to 9, are 23 strong, and 23 must be destroyed or cleared out;
-        // a cleared bunker leaves its squad.
-        {.id = 4,
-         .accomplished = all({squadGone(1), squadGone(2), squadGone(3), squadGone(4), squadGone(5),
-                              squadGone(6), squadGone(7), squadGone(8), squadGone(9)})},
+        {.id = 3,
+         .accomplished = any({ownedBy(0, airfield), atLeast(1, 0, Units::X_BUILDING_AIRFIELD)}),
+         .failed = any({gone(airfield), lostAtLeast(1, 1, Units::X_BUILDING_AIRFIELD)})},
+        // The city's defenders came in squads 1 to 9, 23 strong; 23 of them have gone, whichever way (a
+        // cleared bunker has gone from the computer).
+        {.id = 4, .accomplished = lostFromSquadsAtLeast(23, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9})},
     };
     return facts;
 }

@@ -3,19 +3,20 @@
 namespace missions::tests {
 
 MissionFacts Map_Tutorial1Facts() {
-    constexpr int depot = 0;
-    constexpr int heavyTank = 5;
     // The lesson ends once the captured depot has supplied its captor and the tank has been supplied in turn:
-    // the depot is the human's, and the tank is there to take the supply.
-    const Fact lessonDone = all({ownedBy(0, depot), ownedBy(0, heavyTank)});
+    // the human has taken the depot, and a heavy tank of his is there to take the supply. Nothing in the
+    // lessons holds the depot after the capture, so a depot that has changed hands again does not count.
+    const Fact lessonDone =
+        all({takenOnceBy(0, Units::TUT_X_BUILDING_HQ), atLeast(1, 0, Units::TUT_L_TANK_HEAVY)});
     return {
         .victory = lessonDone,
         // A tutorial cannot be lost.
         .defeat = std::nullopt,
-        .objectives = {
-            // Its one objective never fails.
-            {.id = 1, .accomplished = lessonDone},
-        },
+        .objectives =
+            {
+                // Its one objective never fails.
+                {.id = 1, .accomplished = lessonDone},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

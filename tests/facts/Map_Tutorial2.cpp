@@ -3,29 +3,24 @@
 namespace missions::tests {
 
 MissionFacts Map_Tutorial2Facts() {
-    constexpr int tank = 3;
-    constexpr int antiTankInfantry = 5;
-    constexpr int mgNest = 6;
-    // The last lessons: the bought fighter shoots down an enemy light plane, the MG truck destroys an enemy
-    // anti-tank infantry, and the tank, the anti-tank infantry and both manned nests (the placed one and the
-    // one the engineer built) each make their attack. Nothing of the enemy's acts after the assault.
+    // The last lessons: the bought fighter shoots down an enemy light plane, and the five defenders attack,
+    // the truck armed with its machine gun among them. The attacks are not on the board. Each is counted as
+    // it begins, the truck's on its arrival, so the enemy's anti-tank infantry that it is set on need not be
+    // gone at the end; nor need any defender be there, since one lost after its attack, or a nest lost at
+    // all, does not hold the victory up.
     const Fact lessonDone = all({
         lostAtLeast(1, 1, Units::TUT_X_PLANE_LIGHT),
-        lostAtLeast(1, 1, Units::TUT_X_INFANTRY_AT),
-        ownedBy(0, mgNest),
-        atLeast(2, 0, Units::TUT_N_EMPLACEMENT_MG_NEST),
-        atLeast(1, 0, Units::TUT_L_TRUCK_MG),
-        ownedBy(0, tank),
-        ownedBy(0, antiTankInfantry),
+        any({atLeast(1, 0, Units::TUT_L_TRUCK_MG), lostAtLeast(1, 0, Units::TUT_L_TRUCK_MG)}),
     });
     return {
         .victory = lessonDone,
         // A tutorial cannot be lost.
         .defeat = std::nullopt,
-        .objectives = {
-            // Its one objective never fails.
-            {.id = 1, .accomplished = lessonDone},
-        },
+        .objectives =
+            {
+                // Its one objective never fails.
+                {.id = 1, .accomplished = lessonDone},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

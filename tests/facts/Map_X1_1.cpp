@@ -10,23 +10,19 @@ namespace {
 constexpr Units positionKinds[] = {Units::X_ARTILLERY_COAST_SE, Units::X_ARTILLERY_COAST_SW,
                                    Units::N_EMPLACEMENT_BUNKER, Units::N_EMPLACEMENT_BUNKERTOWER};
 
-// At least `count` units of these kinds have gone from the player, summed over the kinds.
-Fact lostOver(int count, std::span<const Units> kinds) {
-    if (kinds.size() == 1) return lostAtLeast(count, 0, kinds.front());
-    const auto rest = kinds.subspan(1);
-    Fact some = lostOver(count, rest);
-    for (int here = 1; here < count; ++here)
-        some = any({some, all({lostAtLeast(here, 0, kinds.front()), lostOver(count - here, rest)})});
-    return any({some, lostAtLeast(count, 0, kinds.front())});
-}
-
-// The line is broken once a fourth position has gone, whichever way: destroyed, taken or burnt out.
+// The line is broken while four positions are not the player's, whichever way they went: destroyed, taken or
+// burnt out. One that he mans or takes back holds the line again.
 Fact lineBroken() {
-    const Fact broken = lostOver(4, positionKinds);
     std::vector<Aim> aims;
     for (const Units kind : positionKinds) aims.push_back({.what = Aim::destroy, .owner = 0, .kind = kind});
     return {"player 0 has lost four or more coastal positions",
-            [broken](const headless::Game& game) { return broken.holds(game); }, std::move(aims)};
+            [](const headless::Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), [](const headless::Piece& unit) {
+                           return unit.firstOwner == 0 && std::ranges::count(positionKinds, unit.kind) > 0 &&
+                                  (unit.isGone || unit.owner != 0 || unit.isBeingLost);
+                       }) >= 4;
+            },
+            std::move(aims)};
 }
 
 // The headquarters is destroyed while it is the player's; the map fixes no id for it.

@@ -20,9 +20,11 @@ MissionFacts Map_X2_1Facts() {
         return all({alive(headquarters), alive(tankFactory), alive(airfieldSouth), alive(airfieldNorth),
                     alive(airfieldWest)});
     };
-    // Four patrols wiped out. A second patrol can be wiped out twice, refilled, but only once its side's first
-    // patrol is gone; so one of the first two is always among the four.
-    const auto patrolsDestroyed = [] { return any({squadGone(firstNorthernPatrol), squadGone(firstSouthernPatrol)}); };
+    // Four patrols wiped out. A second patrol can be wiped out twice, refilled, but only once its side's
+    // first patrol is gone; so one of the first two is always among the four.
+    const auto patrolsDestroyed = [] {
+        return any({squadGone(firstNorthernPatrol), squadGone(firstSouthernPatrol)});
+    };
     const auto airfieldsInService = [] { return cannotSay("how much supply each airfield has been given"); };
     return {
         .victory = all({buildingsStand(), patrolsDestroyed(), airfieldsInService()}),

@@ -11,12 +11,14 @@ namespace {
 Fact suppliersLost() {
     constexpr Units crates = Units::N_BUILDING_CRATES;
     constexpr Units trucks = Units::L_TRUCK_SUPPLY;
-    const Fact some = any({lostAtLeast(4, 1, crates), all({lostAtLeast(3, 1, crates), lostAtLeast(1, 1, trucks)}),
-                           all({lostAtLeast(2, 1, crates), lostAtLeast(2, 1, trucks)}),
-                           all({lostAtLeast(1, 1, crates), lostAtLeast(3, 1, trucks)}), lostAtLeast(4, 1, trucks)});
+    const Fact some =
+        any({lostAtLeast(4, 1, crates), all({lostAtLeast(3, 1, crates), lostAtLeast(1, 1, trucks)}),
+             all({lostAtLeast(2, 1, crates), lostAtLeast(2, 1, trucks)}),
+             all({lostAtLeast(1, 1, crates), lostAtLeast(3, 1, trucks)}), lostAtLeast(4, 1, trucks)});
     return {"player 1 has lost four or more crates and supply trucks",
             [some](const headless::Game& game) { return some.holds(game); },
-            {{.what = Aim::destroy, .owner = 1, .kind = crates}, {.what = Aim::destroy, .owner = 1, .kind = trucks}}};
+            {{.what = Aim::destroy, .owner = 1, .kind = crates},
+             {.what = Aim::destroy, .owner = 1, .kind = trucks}}};
 }
 
 // Every unit that the computer loses counts, but for crates and supply trucks, whoever had it first. A
@@ -32,7 +34,8 @@ Fact enemiesDefeated() {
         return !isSupplier && !isBridge && wasTheirs && (unit.isGone || unit.owner != 1 || unit.isWrecked);
     };
     std::vector<Aim> aims;
-    for (int kind = static_cast<int>(Units::L_INFANTRY_MG); kind <= static_cast<int>(Units::L_PLANE_BOMBER); ++kind) {
+    for (int kind = static_cast<int>(Units::L_INFANTRY_MG); kind <= static_cast<int>(Units::L_PLANE_BOMBER);
+         ++kind) {
         if (static_cast<Units>(kind) != Units::L_TRUCK_SUPPLY) {
             aims.push_back({.what = Aim::destroy, .owner = 1, .kind = static_cast<Units>(kind)});
         }

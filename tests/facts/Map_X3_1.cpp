@@ -1,32 +1,59 @@
 #include "facts/Facts.h"
 
+#include <string>
+
 namespace missions::tests {
+namespace {
+
+/// The enemy has lost the unit once: it is gone, no longer his, or the human has held it, though it may have
+/// been taken back since.
+Fact lostOnceByTheEnemy(int unit) {
+    return {"the enemy has lost unit " + std::to_string(unit) + " once",
+            [=](const headless::Game& game) {
+                bool wasMade = false;
+                for (const headless::Piece& piece : game.board.everyUnit()) {
+                    if (piece.id != UnitId{unit}) continue;
+                    wasMade = true;
+                    if (piece.isGone || piece.owner != 1 || piece.isBeingLost || piece.isWrecked ||
+                        piece.hasBelongedTo(0)) {
+                        return true;
+                    }
+                }
+                return !wasMade;
+            },
+            {{.what = Aim::destroy, .unit = unit}}};
+}
+
+}  // namespace
 
 MissionFacts Map_X3_1Facts() {
-    // The squad that blocks the exit; the path is clear once its five units are destroyed.
+    // The squad that blocks the exit; the path is clear once each of its five units has been lost by the
+    // enemy, destroyed, taken or lost aboard; one taken and taken back still counts.
     constexpr int exitGuards[] = {40, 41, 42, 43, 44};
-    const Fact pathCleared = all({gone(exitGuards[0]), gone(exitGuards[1]), gone(exitGuards[2]),
-                                  gone(exitGuards[3]), gone(exitGuards[4])});
+    const Fact pathCleared = all({lostOnceByTheEnemy(exitGuards[0]), lostOnceByTheEnemy(exitGuards[1]),
+                                  lostOnceByTheEnemy(exitGuards[2]), lostOnceByTheEnemy(exitGuards[3]),
+                                  lostOnceByTheEnemy(exitGuards[4])});
     // A unit counts as in the exit zone from its entry until it steps onto the leave ring or is destroyed;
     // one that walks out another way still counts.
-    const Fact zoneFilled = cannotSay("five units (or all that are left) entered the exit zone and did not leave it over its ring");
+    const Fact zoneFilled = cannotSay(
+        "five units (or all that are left) entered the exit zone and did not leave it over its ring");
     // A spy that becomes a rubber boat counts as a boat; escaped spies do not count.
     const Fact spyDestroyed =
         any({lostAtLeast(1, 1, Units::L_INFANTRY_SPY), lostAtLeast(1, 1, Units::L_SHIP_RUBBERBOAT)});
     return {
         .victory = all({pathCleared, zoneFilled}),
-        // Lost when the last unit but mines is destroyed; one taken by the enemy does not lose it, and the
-        // board cannot tell the two apart.
-        .defeat = std::nullopt,
-        .objectives = {
-            // The zone is only counted once the path is clear.
-            {.id = 1, .accomplished = all({pathCleared, zoneFilled})},
-            {.id = 2, .accomplished = pathCleared},
-            // A disarmed mine is taken away.
-            {.id = 3, .accomplished = lostAtLeast(3, 1, Units::N_MINE_LAND)},
-            // Closed at the victory, when at least one spy was destroyed.
-            {.id = 4, .accomplished = all({pathCleared, zoneFilled, spyDestroyed})},
-        },
+        // Lost when the player has nothing left but mines, whether the last unit was destroyed or taken.
+        .defeat = hasNothingBut(0, {Units::N_MINE_LAND}),
+        .objectives =
+            {
+                // The zone is only counted once the path is clear.
+                {.id = 1, .accomplished = all({pathCleared, zoneFilled})},
+                {.id = 2, .accomplished = pathCleared},
+                // A disarmed mine is taken away.
+                {.id = 3, .accomplished = lostAtLeast(3, 1, Units::N_MINE_LAND)},
+                // Closed at the victory, when at least one spy was destroyed.
+                {.id = 4, .accomplished = all({pathCleared, zoneFilled, spyDestroyed})},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

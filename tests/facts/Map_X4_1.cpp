@@ -1,35 +1,66 @@
 #include "facts/Facts.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace missions::tests {
+namespace {
+
+/// So many units that came in those squads of the enemy's have been lost by him once: gone, no longer his, or
+/// held by the human, though they may have been taken back since.
+Fact lostOnceFromSquads(int count, std::initializer_list<int> squads) {
+    const std::vector<int> counted(squads);
+    return {std::to_string(count) + " units of the squads from " + std::to_string(counted.front()) +
+                " have been lost once",
+            [=](const headless::Game& game) {
+                const auto lost =
+                    std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& piece) {
+                        return piece.firstOwner == 1 &&
+                               std::ranges::count(counted, piece.firstSquad.value) > 0 &&
+                               (piece.isGone || piece.owner != 1 || piece.isBeingLost || piece.isWrecked ||
+                                piece.hasBelongedTo(0));
+                    });
+                return lost >= count;
+            },
+            {{.what = Aim::destroy, .squad = counted.front()}}};
+}
+
+}  // namespace
 
 MissionFacts Map_X4_1Facts() {
-    // The eight messengers, one for each defender squad; they run for the depot to report.
+    // The eight messengers, one for each defender squad; they run for the depot to report. One destroyed,
+    // taken or lost aboard is stopped.
     constexpr int messengers[] = {37, 58, 64, 60, 59, 63, 61, 62};
-    const Fact messengersDestroyed =
-        all({gone(messengers[0]), gone(messengers[1]), gone(messengers[2]), gone(messengers[3]),
-             gone(messengers[4]), gone(messengers[5]), gone(messengers[6]), gone(messengers[7])});
+    const Fact messengersStopped =
+        all({lostBy(1, messengers[0]), lostBy(1, messengers[1]), lostBy(1, messengers[2]),
+             lostBy(1, messengers[3]), lostBy(1, messengers[4]), lostBy(1, messengers[5]),
+             lostBy(1, messengers[6]), lostBy(1, messengers[7])});
     // The depot's tile and its six neighbours, where a messenger reports.
     const Fact messengerReported = standsOnAnyOf(
         {{12, 23}, {11, 23}, {13, 23}, {12, 24}, {13, 24}, {12, 22}, {13, 22}}, 1, Units::L_INFANTRY_SPY);
-    // The human's capture makes the building his at that moment; it may be retaken later.
-    const Fact depotTaken = atLeast(1, 0, Units::L_BUILDING_HQ);
-    const Fact airfieldTaken = atLeast(1, 0, Units::L_BUILDING_AIRFIELD);
-    // Losses of the four garrison squads count from the start, ten of them.
-    const Fact garrisonBeaten = cannotSay("ten units of the depot's garrison squads destroyed");
+    // The depot (unit 2) and the airfield (unit 3 on the map) are taken by the human; either may be retaken
+    // or destroyed later.
+    constexpr int depot = 2;
+    constexpr int airfield = 3;
+    const Fact depotTaken = any({ownedBy(0, depot), takenOnceBy(0, Units::L_BUILDING_HQ)});
+    const Fact airfieldTaken = any({ownedBy(0, airfield), takenOnceBy(0, Units::L_BUILDING_AIRFIELD)});
+    // Losses of the four garrison squads count from the start, ten of them, however the units went; one taken
+    // back later still counts.
+    const Fact garrisonBeaten = lostOnceFromSquads(10, {9, 10, 23, 24});
     return {
-        .victory = all({garrisonBeaten,
-                        cannotSay("the depot and the airfield were each taken by the human once; "
-                                  "either may have been retaken or destroyed since")}),
-        // Lost when the depot or the airfield is destroyed while the enemy holds it; once the human has taken it,
-        // its loss is not.
-        .defeat = std::nullopt,
-        .objectives = {
-            {.id = 1, .accomplished = depotTaken},
-            {.id = 2, .accomplished = airfieldTaken},
-            {.id = 3, .accomplished = garrisonBeaten},
-            // The depot's capture ends the alarm and counts as prevented.
-            {.id = 4, .accomplished = any({messengersDestroyed, depotTaken}), .failed = messengerReported},
-        },
+        .victory = all({garrisonBeaten, depotTaken, airfieldTaken}),
+        // Lost when the depot or the airfield is destroyed while the enemy holds it.
+        .defeat = any({destroyedWhileOwnedBy(1, depot), destroyedWhileOwnedBy(1, airfield)}),
+        .objectives =
+            {
+                {.id = 1, .accomplished = depotTaken},
+                {.id = 2, .accomplished = airfieldTaken},
+                {.id = 3, .accomplished = garrisonBeaten},
+                // The depot's capture ends the alarm and counts as prevented.
+                {.id = 4, .accomplished = any({messengersStopped, depotTaken}), .failed = messengerReported},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

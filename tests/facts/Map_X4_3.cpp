@@ -1,6 +1,30 @@
 #include "facts/Facts.h"
 
+#include <string>
+
 namespace missions::tests {
+namespace {
+
+/// The enemy has lost the unit once: it is gone, no longer his, or the human has held it, though it may have
+/// been taken back since.
+Fact lostOnceByTheEnemy(int unit) {
+    return {"the enemy has lost unit " + std::to_string(unit) + " once",
+            [=](const headless::Game& game) {
+                bool wasMade = false;
+                for (const headless::Piece& piece : game.board.everyUnit()) {
+                    if (piece.id != UnitId{unit}) continue;
+                    wasMade = true;
+                    if (piece.isGone || piece.owner != 1 || piece.isBeingLost || piece.isWrecked ||
+                        piece.hasBelongedTo(0)) {
+                        return true;
+                    }
+                }
+                return !wasMade;
+            },
+            {{.what = Aim::destroy, .unit = unit}}};
+}
+
+}  // namespace
 
 MissionFacts Map_X4_3Facts() {
     constexpr int railwayGun = 0;
@@ -12,29 +36,35 @@ MissionFacts Map_X4_3Facts() {
     // ownerless one under a new id.
     constexpr int gunCrew = 63;
 
-    const Fact leaderDestroyed = gone(leaderTruck);
+    // Destroyed, or taken by the human; one taken back since still counts.
+    const Fact leaderDestroyed = lostOnceByTheEnemy(leaderTruck);
     // Either the gun is destroyed before its crew leaves it, or afterwards the ownerless gun or the whole
     // crew is; in every case the placed gun is off the board.
-    const Fact gunDone = all({gone(railwayGun),
-                              any({noneOf(nobody, Units::X_ARTILLERY_GUSTAF), squadGone(gunCrew)})});
+    const Fact gunDone =
+        all({gone(railwayGun), any({noneOf(nobody, Units::X_ARTILLERY_GUSTAF), squadGone(gunCrew)})});
     // Taken by the human or destroyed while the enemy holds it.
     const Fact hqFallen = any({atLeast(1, 0, Units::L_BUILDING_HQ), lostAtLeast(1, 1, Units::L_BUILDING_HQ)});
     const Fact airfieldFallen =
         any({atLeast(1, 0, Units::L_BUILDING_AIRFIELD), lostAtLeast(1, 1, Units::L_BUILDING_AIRFIELD)});
-    // The human's repairs to full health count, his own demolitions count against them.
-    const Fact bridgesRepaired = all({whole(bridgeCentre), whole(bridgeSouth), whole(bridgeNorth)});
+    // Each bridge counts from the human's repair to full health until it is lost again: blown, wrecked or
+    // taken by the enemy. So at the third all three stand in the human's hands, though one may have been
+    // damaged since its repair.
+    const Fact bridgesRepaired =
+        all({ownedBy(0, bridgeCentre), ownedBy(0, bridgeSouth), ownedBy(0, bridgeNorth)});
     return {
-        .victory = all({leaderDestroyed, gunDone,
-                        cannotSay("the Allied HQ was taken or destroyed once; it may have been retaken since")}),
+        .victory =
+            all({leaderDestroyed, gunDone,
+                 cannotSay("the Allied HQ was taken or destroyed once; it may have been retaken since")}),
         // Lost when the human's HQ is destroyed while his; one taken by the enemy and destroyed then is not.
         .defeat = std::nullopt,
-        .objectives = {
-            {.id = 1, .accomplished = leaderDestroyed},
-            {.id = 2, .accomplished = gunDone},
-            {.id = 3, .accomplished = hqFallen},
-            {.id = 4, .accomplished = airfieldFallen},
-            {.id = 6, .accomplished = bridgesRepaired},
-        },
+        .objectives =
+            {
+                {.id = 1, .accomplished = leaderDestroyed},
+                {.id = 2, .accomplished = gunDone},
+                {.id = 3, .accomplished = hqFallen},
+                {.id = 4, .accomplished = airfieldFallen},
+                {.id = 6, .accomplished = bridgesRepaired},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

@@ -83,7 +83,7 @@ Improviser::Line Improviser::eventOf(TriggerKind kind) {
         }
         case BunkerCleared:
             return byActor("clear", anyPlayer, [&](const Piece& unit) {
-                return isEmplacement(unit) && unit.owner != nobody && ofAimedOwner(unit);
+                return isEmplacement(unit) && unit.owner != nobody && ofAimedOwner(unit) && !isSpared(unit);
             });
         case UnitSighted: return byActor("sight", anyPlayer, ofAimedOwner);
         case UnitSupplied: return byActor("supply", aim.player, ofAimedOwner);
@@ -248,6 +248,7 @@ const Piece* Improviser::actor(PlayerId owner) {
 }
 
 bool Improviser::isSpared(const Piece& unit) const {
+    if (sparesTheHuman && unit.owner == 0) return true;
     if (isStalemate && headless::isBuilding(unit.kind)) return true;
     const auto defeats = game.dispatcher.triggers.all().find("transitionToFail");
     if (!sparesVitalUnits || defeats == game.dispatcher.triggers.all().end()) return false;

@@ -49,6 +49,8 @@ private:
     bool sparesVitalUnits = !oneIn(4);
     /// Some should reach the late rounds: in those no building falls, and turns are short.
     bool isStalemate = sparesVitalUnits && oneIn(2);
+    /// In some the human loses nothing, so that whether he can still win tells something of the mission.
+    bool sparesTheHuman = oneIn(3);
 };
 
 /// One of the elements, of which there must be some.

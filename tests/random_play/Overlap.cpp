@@ -14,20 +14,18 @@ namespace missions::tests {
 namespace {
 
 const std::set<std::string_view> events{
-    "end-turn", "move",       "attack",      "area-attack", "destroy",  "capture",       "clear",
-    "load",     "unload",     "supply",      "instant-supply", "sight", "repair",        "detonate",
-    "purchase", "build",      "transform",   "detect-mine", "trip-mine", "disarm-mine",  "airstrike",
-    "smoke",    "radar",      "drop",        "summon",      "select",   "deselect",      "select-tile",
-    "deselect-tile", "press", "release",     "cursor",      "pad",      "finish-orders", "fail-order",
-    "ask-support", "ask-retreat"};
+    "end-turn",      "move",       "attack",    "area-attack",    "destroy",   "capture",       "clear",
+    "load",          "unload",     "supply",    "instant-supply", "sight",     "repair",        "detonate",
+    "purchase",      "build",      "transform", "detect-mine",    "trip-mine", "disarm-mine",   "airstrike",
+    "smoke",         "radar",      "drop",      "summon",         "select",    "deselect",      "select-tile",
+    "deselect-tile", "press",      "release",   "cursor",         "pad",       "finish-orders", "fail-order",
+    "ask-support",   "ask-retreat"};
 
 /// How a game stands, as far as timing must not change it.
 struct Standing {
     std::string outcome;
     std::map<int, std::pair<std::string, int>> objectives;
     std::map<int, std::pair<int, PlayerId>> units;
-
-    friend bool operator==(const Standing&, const Standing&) = default;
 };
 
 Standing standingOf(const headless::Game& game) {
@@ -43,15 +41,17 @@ Standing standingOf(const headless::Game& game) {
 
 std::string differenceOf(const Standing& plain, const Standing& overlapped) {
     if (plain.outcome != overlapped.outcome) {
-        return fmt::format("the game ends in {}, and in {} when events overlap", plain.outcome, overlapped.outcome);
+        return fmt::format("the game ends in {}, and in {} when events overlap", plain.outcome,
+                           overlapped.outcome);
     }
     for (const auto& [id, objective] : plain.objectives) {
         const auto other = overlapped.objectives.find(id);
-        const auto otherObjective = other == overlapped.objectives.end() ? std::pair<std::string, int>{"missing", 0}
-                                                                         : other->second;
+        const auto otherObjective =
+            other == overlapped.objectives.end() ? std::pair<std::string, int>{"missing", 0} : other->second;
         if (otherObjective != objective) {
-            return fmt::format("objective {} stands {} at {}, and {} at {} when events overlap", id, objective.first,
-                               objective.second, otherObjective.first, otherObjective.second);
+            return fmt::format("objective {} stands {} at {}, and {} at {} when events overlap", id,
+                               objective.first, objective.second, otherObjective.first,
+                               otherObjective.second);
         }
     }
     for (const auto& [id, unit] : plain.units) {
@@ -160,7 +160,8 @@ bool keepsToItsTiming(const std::filesystem::path& file) {
     Difference difference = compare(lines);
     if (difference.what.empty()) return true;
     // The game without the lines after `start` that the difference does not need.
-    for (auto i = std::ssize(lines) - 2; i > 0 && !lines[static_cast<std::size_t>(i)].starts_with("start"); --i) {
+    for (auto i = std::ssize(lines) - 2; i > 0 && !lines[static_cast<std::size_t>(i)].starts_with("start");
+         --i) {
         Lines without = lines;
         without.erase(without.begin() + i);
         if (Difference shorter = compare(without); shorter.what == difference.what) {
@@ -168,8 +169,8 @@ bool keepsToItsTiming(const std::filesystem::path& file) {
             difference = std::move(shorter);
         }
     }
-    fmt::print(stderr, "# {}: {}\n# the events overlapping, as far as the player could act\n{}\n", file.string(),
-               difference.what, fmt::join(difference.twin, "\n"));
+    fmt::print(stderr, "# {}: {}\n# the events overlapping, as far as the player could act\n{}\n",
+               file.string(), difference.what, fmt::join(difference.twin, "\n"));
     return false;
 }
 
@@ -178,7 +179,8 @@ int playOverlapped(const std::string& map) {
     for (const auto& file : scenariosOf(map)) {
         if (!keepsToItsTiming(file)) ++differences;
     }
-    fmt::print("{}: {} scenarios played overlapped, {} ended otherwise\n", map, scenariosOf(map).size(), differences);
+    fmt::print("{}: {} scenarios played overlapped, {} ended otherwise\n", map, scenariosOf(map).size(),
+               differences);
     return differences == 0 ? 0 : 1;
 }
 

@@ -13,21 +13,22 @@ const std::set<std::pair<std::string_view, int>> meantReopenings{
 };
 
 /// What puts something in front of the player.
-const std::set<std::string_view> presentations{
-    "displaySubtitle", "displaySubtitleAutoEx", "startCutscene", "moveCameraEx", "showMarkerAt",
-    "showScaledMarkerAt"};
+const std::set<std::string_view> presentations{"displaySubtitle", "displaySubtitleAutoEx",
+                                               "startCutscene",   "moveCameraEx",
+                                               "showMarkerAt",    "showScaledMarkerAt"};
 
 /// What an ending alone may still do once its outcome is on screen.
-const std::set<std::string_view> screenChanges{
-    "displaySubtitle", "displaySubtitleAutoEx", "dismissSubtitle", "startCutscene", "stopCutscene",
-    "moveCameraEx",    "showMarkerAt",          "showScaledMarkerAt"};
+const std::set<std::string_view> screenChanges{"displaySubtitle", "displaySubtitleAutoEx", "dismissSubtitle",
+                                               "startCutscene",   "stopCutscene",          "moveCameraEx",
+                                               "showMarkerAt",    "showScaledMarkerAt"};
 
 bool isOutcome(std::string_view call) {
     return call == "displaySubtitle T_MISSION_VICTORY" || call == "displaySubtitle T_MISSION_FAILED";
 }
 
 bool setsOffDefeat(const std::string& call) {
-    return (call.starts_with("runForPlayer ") || call.starts_with("sleep ")) && call.ends_with(" missionFailed");
+    return (call.starts_with("runForPlayer ") || call.starts_with("sleep ")) &&
+           call.ends_with(" missionFailed");
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ void Referee::judgeObjective(const std::string& call) {
         const bool isMeant = status == "IN_PROGRESS" && closed->second == "ACCOMPLISHED" &&
                              meantReopenings.contains({map, objective});
         if (!isMeant) {
-            return breaks(fmt::format("objective {} turns {} after it was {}", objective, status, closed->second));
+            return breaks(
+                fmt::format("objective {} turns {} after it was {}", objective, status, closed->second));
         }
         closedObjectives.erase(closed);
     }
@@ -105,7 +107,7 @@ void Referee::judgeObjective(const std::string& call) {
     if (mission == nullptr || !closes) return;
 
     if (status == "ACCOMPLISHED" && mission->victory && mission->victory->holds(*watched)) {
-        victoryHeldWhenDecided = true;
+        victoryMayBeDecided = true;
     }
     for (const ObjectiveFacts& facts : mission->objectives) {
         if (facts.id != objective) continue;
@@ -160,11 +162,12 @@ void Referee::judgePresentation(const std::string& operation, const std::string&
     }
     if (controls.isInCutscene && cutsceneOwner && *cutsceneOwner != by &&
         watched->dispatcher.scheduler.isUnderWay(*cutsceneOwner)) {
-        return breaks(fmt::format("{} ({}) breaks into the cutscene of {}", nameOf(by), call,
-                                  nameOf(*cutsceneOwner)));
+        return breaks(
+            fmt::format("{} ({}) breaks into the cutscene of {}", nameOf(by), call, nameOf(*cutsceneOwner)));
     }
     if (operation.starts_with("displaySubtitle")) {
-        if (subtitleOwner && *subtitleOwner != by && watched->dispatcher.scheduler.isUnderWay(*subtitleOwner)) {
+        if (subtitleOwner && *subtitleOwner != by &&
+            watched->dispatcher.scheduler.isUnderWay(*subtitleOwner)) {
             return breaks(fmt::format("{} ({}) covers the timed subtitle of {}", nameOf(by), call,
                                       nameOf(*subtitleOwner)));
         }
@@ -191,9 +194,10 @@ void Referee::judgeEnd(const std::string& call) {
     }
     if (defeatDeadline) return breaks("the game is won, though it was lost: " + defeatReason);
     if (!failedOnlyWithTheGame.empty()) {
-        return breaks(fmt::format("objective {} has failed in a game that is won", *failedOnlyWithTheGame.begin()));
+        return breaks(
+            fmt::format("objective {} has failed in a game that is won", *failedOnlyWithTheGame.begin()));
     }
-    if (mission->victory && !victoryHeldWhenDecided && !mission->victory->holds(*watched)) {
+    if (mission->victory && !victoryMayBeDecided && !mission->victory->holds(*watched)) {
         breaks("the game is won, but not so: " + mission->victory->text());
     }
 }
@@ -203,7 +207,6 @@ std::optional<std::string> Referee::judgeState() {
         return "there is no function " + missing.front();
     }
     if (game().isOver() || !game().isAtRest()) return {};
-    victoryHeldWhenDecided = false;
     presenting.clear();
     if (game().controls.isInCutscene) return "the game is at rest in cutscene mode";
     if (game().controls.isInputBlocked) return "the game is at rest with input blocked";
@@ -213,7 +216,8 @@ std::optional<std::string> Referee::judgeState() {
     if (defeatDeadline && turn > *defeatDeadline) {
         return "the defeat has not come by the end of the human's next turn: " + defeatReason;
     }
-    if (!defeatDeadline && mission->defeat && mission->defeat->holds(game())) {
+    // A victory that has been decided rules the defeat out.
+    if (!defeatDeadline && !victoryMayBeDecided && mission->defeat && mission->defeat->holds(game())) {
         defeatDeadline = turn % 2 == 0 ? turn + 2 : turn + 1;
         defeatReason = mission->defeat->text();
     }

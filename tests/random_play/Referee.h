@@ -57,8 +57,9 @@ private:
     /// The calls that were presenting something when the defeat was set off, and may finish.
     std::set<Serial> presentingBeforeDefeat;
     std::set<Serial> presenting;
-    /// The victory holds at a moment at which an objective was accomplished, since the last rest.
-    bool victoryHeldWhenDecided = false;
+    /// An objective has been accomplished while the board stood as in a victory: the victory may have been
+    /// decided then, and the board may change before it is played.
+    bool victoryMayBeDecided = false;
     /// The turn by whose end a defeat must have come, once the board calls for one.
     std::optional<int> defeatDeadline;
     std::string defeatReason;

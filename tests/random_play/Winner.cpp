@@ -19,35 +19,90 @@ bool isFree(const Piece& unit) { return unit.carrier == nullptr && !unit.isBeing
 
 }  // namespace
 
-std::optional<std::string> Winner::playToWin(int mostLines, std::vector<std::string>& played) {
+std::optional<std::string> Winner::playToWin(int mostLines, std::vector<std::string>& played, bool pushesOn) {
     const headless::Game& game = referee.game();
-    const Fact& victory = *referee.facts()->victory;
     for (int i = 0; i < mostLines && !game.isOver(); ++i) {
-        std::string line = "end-turn";
+        std::optional<std::string> line;
         if (!game.isAtRest()) {
             line = "advance";
         } else if (game.turns.player() == human) {
-            auto aims = victory.aimsIn(game);
+            auto goals = aims();
             // Another try goes for the aims in another order.
-            for (std::size_t j = aims.size(); j > 1; --j) {
-                std::swap(aims[j - 1], aims[static_cast<std::size_t>(dice.roll(0, static_cast<int>(j) - 1))]);
+            for (std::size_t j = goals.size(); j > 1; --j) {
+                std::swap(goals[j - 1],
+                          goals[static_cast<std::size_t>(dice.roll(0, static_cast<int>(j) - 1))]);
             }
-            for (const Aim& aim : aims) {
-                if (auto chosen = lineFor(aim)) {
-                    line = std::move(*chosen);
-                    break;
-                }
+            for (const Aim& aim : goals) {
+                if ((line = lineFor(aim))) break;
             }
+            if (!line && pushesOn) line = pushOn();
         }
-        played.push_back(line);
-        if (auto broken = referee.play(line)) return broken;
+        played.push_back(line.value_or("end-turn"));
+        if (auto broken = referee.play(played.back())) return broken;
     }
     return std::nullopt;
+}
+
+/// What the victory names, and what the objectives under way stand for.
+std::vector<Aim> Winner::aims() const {
+    const headless::Game& game = referee.game();
+    const MissionFacts& facts = *referee.facts();
+    std::vector<Aim> goals = facts.victory->aimsIn(game);
+    for (const ObjectiveFacts& objective : facts.objectives) {
+        if (objective.keeps ||
+            game.objectives.read(MissionId{objective.id}).status != MissionStatus::IN_PROGRESS) {
+            continue;
+        }
+        const auto more = objective.accomplished.aimsIn(game);
+        goals.insert(goals.end(), more.begin(), more.end());
+    }
+    return goals;
+}
+
+std::optional<std::string> Winner::pushOn() const {
+    for (const auto& [id, unit] : referee.game().board.units()) {
+        if (unit->owner == human && isFree(*unit) && unit->firstCargo() != nullptr &&
+            !headless::isBuilding(unit->kind)) {
+            return fmt::format("unload {} {} {}", id.value, unit->tile.x, unit->tile.y);
+        }
+    }
+    // Buildings are to be taken, not destroyed.
+    const Piece* taker = fighter();
+    for (const auto& [id, unit] : referee.game().board.units()) {
+        if (taker == nullptr || unit->owner != 1 || !headless::isBuilding(unit->kind) || !unit->canBeCaptured)
+            continue;
+        if (taker->tile != unit->tile)
+            return fmt::format("move {} {} {}", taker->id.value, unit->tile.x, unit->tile.y);
+        return fmt::format("capture {} {}", taker->id.value, id.value);
+    }
+    for (const auto& [id, unit] : referee.game().board.units()) {
+        if (unit->owner == 1 && isFree(*unit) && !headless::isBuilding(unit->kind) && !isMine(*unit) &&
+            !headless::isBridge(unit->kind) && unit->isAttackable) {
+            if (auto line = attack(*unit)) return line;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Winner::hasLostAnything() const {
+    return std::ranges::any_of(referee.game().board.everyUnit(), [](const Piece& unit) {
+        return unit.hasBelongedTo(human) && (unit.isGone || unit.owner != human || unit.isBeingLost);
+    });
 }
 
 const Piece* Winner::fighter() const {
     for (const auto& [id, unit] : referee.game().board.units()) {
         if (unit->owner == human && isFree(*unit) && headless::isGroundUnit(unit->kind) && !isMine(*unit)) {
+            return unit;
+        }
+    }
+    return nullptr;
+}
+
+const Piece* Winner::unitCalled(std::string_view part) const {
+    for (const auto& [id, unit] : referee.game().board.units()) {
+        if (unit->owner == human && isFree(*unit) &&
+            headless::nameOf(unit->kind).find(part) != std::string::npos) {
             return unit;
         }
     }
@@ -60,7 +115,8 @@ std::optional<std::string> Winner::attack(const Piece& aimedAt) const {
     while (outermost->carrier != nullptr) outermost = outermost->carrier;
     const Piece& target = *outermost;
     if (target.owner == human) return std::nullopt;
-    if (const Piece* attacker = fighter()) return fmt::format("attack {} {} 0", attacker->id.value, target.id.value);
+    if (const Piece* attacker = fighter())
+        return fmt::format("attack {} {} 0", attacker->id.value, target.id.value);
     return fmt::format("destroy {}", target.id.value);
 }
 
@@ -69,10 +125,11 @@ std::optional<std::string> Winner::lineFor(const Aim& aim) {
     switch (aim.what) {
         case Aim::destroy:
             for (const auto& [id, unit] : board.units()) {
-                const bool isAimedAt = aim.unit >= 0 ? id == UnitId{aim.unit}
-                                       : aim.squad >= 0
-                                           ? unit->squad == SquadId{aim.squad}
-                                           : unit->owner == aim.owner && (aim.kind == anyTemplate || unit->kind == aim.kind);
+                const bool isAimedAt =
+                    aim.unit >= 0 ? id == UnitId{aim.unit}
+                    : aim.squad >= 0
+                        ? unit->squad == SquadId{aim.squad}
+                        : unit->owner == aim.owner && (aim.kind == anyTemplate || unit->kind == aim.kind);
                 if (isAimedAt && !unit->isBeingLost && !unit->isWrecked) {
                     if (auto line = attack(*unit)) return line;
                 }
@@ -90,18 +147,29 @@ std::optional<std::string> Winner::lineFor(const Aim& aim) {
         case Aim::occupy:
             for (const auto& [id, unit] : board.units()) {
                 if (unit->owner != human || unit->isBeingLost || isMine(*unit)) continue;
-                if (aim.kind != anyTemplate ? unit->kind != aim.kind : !headless::isGroundUnit(unit->kind)) continue;
+                if (aim.kind != anyTemplate ? unit->kind != aim.kind : !headless::isGroundUnit(unit->kind))
+                    continue;
                 if (unit->carrier != nullptr) {
-                    return fmt::format("unload {} {} {} {}", unit->carrier->id.value, aim.tile.x, aim.tile.y, id.value);
+                    return fmt::format("unload {} {} {} {}", unit->carrier->id.value, aim.tile.x, aim.tile.y,
+                                       id.value);
                 }
                 return fmt::format("move {} {} {}", id.value, aim.tile.x, aim.tile.y);
             }
             return std::nullopt;
-        case Aim::repair:
-            if (const Piece* engineer = fighter()) {
-                return fmt::format("repair {} {} 1200", engineer->id.value, aim.unit);
+        case Aim::repair: {
+            const Piece* target = board.find(UnitId{aim.unit});
+            // A building is mended by supplying it, a bridge by an engineer, as far as there is one.
+            if (target != nullptr && headless::isBuilding(target->kind)) {
+                const Piece* supplier = unitCalled("_TRUCK_SUPPLY");
+                if (supplier == nullptr) supplier = fighter();
+                if (supplier == nullptr) return std::nullopt;
+                return fmt::format("supply {} {}", supplier->id.value, aim.unit);
             }
-            return std::nullopt;
+            const Piece* engineer = unitCalled("_ENGINEER");
+            if (engineer == nullptr) engineer = fighter();
+            if (engineer == nullptr) return std::nullopt;
+            return fmt::format("repair {} {} 1200", engineer->id.value, aim.unit);
+        }
         case Aim::wait: return "end-turn";
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Referee.h"
@@ -17,12 +18,20 @@ public:
     Winner(Referee& judged, headless::Dice& chance) : referee(judged), dice(chance) {}
 
     /// Plays towards the victory, at most that many lines. Returns a rule that the game broke meanwhile,
-    /// if any; `played` has the lines.
-    std::optional<std::string> playToWin(int mostLines, std::vector<std::string>& played);
+    /// if any; `played` has the lines. A player who pushes on also fights what the facts do not name, when
+    /// they give him nothing to do: he lands his troops and attacks the enemy's units, not its buildings.
+    std::optional<std::string> playToWin(int mostLines, std::vector<std::string>& played, bool pushesOn);
+
+    /// Whether any unit that the human has had has left him, by any road.
+    bool hasLostAnything() const;
 
 private:
+    std::vector<Aim> aims() const;
+    std::optional<std::string> pushOn() const;
     std::optional<std::string> lineFor(const Aim& aim);
     const headless::Piece* fighter() const;
+    /// A free unit of the human's whose template's name has that in it.
+    const headless::Piece* unitCalled(std::string_view part) const;
     std::optional<std::string> attack(const headless::Piece& target) const;
 
     Referee& referee;

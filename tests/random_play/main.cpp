@@ -43,7 +43,17 @@ public:
         board.emplace_back("start");
         for (const auto& file : scenariosOf(map)) scenarios.push_back(commandsOf(file));
         const MissionFacts* facts = factsOf(map);
-        canBeWon = facts != nullptr && facts->victory.has_value();
+        // What the board cannot say, the winning player cannot aim at.
+        canBeWon = facts != nullptr && facts->victory.has_value() && !facts->victory->hasBlindSpots();
+        // A tutorial is won only as it leads the player, and only where the winning player wins from the
+        // start does a state from which he cannot tell anything.
+        if (canBeWon) {
+            Referee referee(map);
+            for (const std::string& line : board) referee.play(line);
+            Lines tried;
+            canBeWon = referee.game().dispatcher.module().canBeSaved() && !winnable(board, 0, tried);
+            wonByWinner = 0;
+        }
     }
 
     /// Whether the game kept the rules. A survey only names the rule that a game broke.
@@ -89,10 +99,38 @@ public:
         return !broken;
     }
 
+    /// Nothing, if the winning player wins from where the lines leave the game, or if it cannot tell.
+    std::optional<std::string> livenessAfter(const Lines& lines) {
+        if (!canBeWon) return std::nullopt;
+        Lines tried;
+        auto broken = winnable(lines, 0, tried);
+        // The last try, to see where the winning player got stuck.
+        if (broken) fmt::print(stderr, "# the winning player's last try\n{}\n", fmt::join(tried, "\n"));
+        return broken;
+    }
+
+    /// Whether the winning player wins from the board as it starts.
+    bool winsFromTheStart() {
+        const MissionFacts* facts = factsOf(map);
+        if (facts == nullptr || !facts->victory) return true;
+        Lines tried;
+        const auto broken = winnable(board, 1, tried);
+        fmt::print("{}: {}\n", map, broken.value_or("won from the start"));
+        if (broken) fmt::print(stderr, "{}\n", fmt::join(tried, "\n"));
+        return !broken;
+    }
+
     void printSummary() const {
         std::string counts;
         for (const auto& [outcome, games] : outcomes) counts += fmt::format(", {} {}", games, outcome);
-        fmt::print("{}: {} events{}, {} won by the winning player\n", map, eventsPlayed, counts, wonByWinner);
+        if (canBeWon) {
+            fmt::print("{}: {} events{}, {} won by the winning player\n", map, eventsPlayed, counts,
+                       wonByWinner);
+        } else {
+            fmt::print(
+                "{}: {} events{}; liveness not judged: the winning player cannot win it from the start\n",
+                map, eventsPlayed, counts);
+        }
         for (const auto& [rule, games] : rulesBroken) fmt::print("  {} games: {}\n", games, rule);
     }
 
@@ -119,7 +157,9 @@ private:
             }
             tried.clear();
             Winner winner(referee, dice);
-            if (auto broken = winner.playToWin(linesToWin, tried)) return broken;
+            // A game in which the human has lost something may have left him nothing to win with.
+            if (winner.hasLostAnything()) return std::nullopt;
+            if (auto broken = winner.playToWin(linesToWin, tried, attempt > 0)) return broken;
             if (referee.game().outcome == "victory") {
                 ++wonByWinner;
                 return std::nullopt;
@@ -177,6 +217,11 @@ int judgeScenarios(const std::vector<std::string>& files) {
                 if ((broken = referee.play(line))) break;
             }
             if (!broken) broken = referee.play("advance");
+            const headless::Game& game = referee.game();
+            if (!broken && !game.isOver() && !referee.isLosing() && game.dispatcher.module().canBeSaved()) {
+                broken =
+                    RandomGames(std::string(playtest::splitAtBlanks(lines.front())[1])).livenessAfter(lines);
+            }
         } catch (const playtest::Failure& failure) {
             broken = std::string("bad scenario: ") + failure.what();
         }
@@ -193,6 +238,7 @@ int runCommandLine(int argc, char** argv) {
     int firstSeed = 1;
     bool overlap = false;
     bool survey = false;
+    bool fromTheStart = false;
     std::vector<std::string> maps;
     std::vector<std::string> judged;
     app.option_defaults()->always_capture_default();
@@ -201,12 +247,18 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--seed", firstSeed, "The first game's seed");
     app.add_flag("--overlap", overlap,
                  "Play each scenario again with every event fired while the one before it is still shown");
+    app.add_flag("--from-the-start", fromTheStart,
+                 "Only let the winning player try from the board as it starts");
     app.add_flag("--survey", survey, "Play every game, and only count the rules that they broke");
-    app.add_option("--judge", judged, "Only play these scenarios under the referee, without their expectations");
+    app.add_option("--judge", judged,
+                   "Only play these scenarios under the referee, without their expectations");
     app.add_option("MAP", maps, "The maps; all of them if none is given");
     CLI11_PARSE(app, argc, argv);
     if (!judged.empty() && overlap) {
-        return std::ranges::count_if(judged, [](const std::string& file) { return !keepsToItsTiming(file); }) == 0 ? 0 : 1;
+        return std::ranges::count_if(judged,
+                                     [](const std::string& file) { return !keepsToItsTiming(file); }) == 0
+                   ? 0
+                   : 1;
     }
     if (!judged.empty()) return judgeScenarios(judged);
     if (maps.empty()) {
@@ -220,6 +272,10 @@ int runCommandLine(int argc, char** argv) {
             continue;
         }
         RandomGames run(map);
+        if (fromTheStart) {
+            if (!run.winsFromTheStart()) ++failures;
+            continue;
+        }
         int played = 0;
         int kept = 0;
         for (; played < games && (survey || kept == played); ++played) {
