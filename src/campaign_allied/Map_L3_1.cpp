@@ -184,7 +184,7 @@ private:
     void northernBridgeDestroyed() {
         host.removeTrigger(BY_NAME(northernBridgeDestroyed));
         host.removeTrigger(BY_NAME(northernBridgeCappedByPlayer));
-        accomplishInPlay(missionIds::destroyBridge);
+        accomplishInPlay({missionIds::destroyBridge});
         host.removeAllOrders(enemySquadIds::northernBridgeDefenders);
         order(enemySquadIds::northernBridgeDefenders, AiOrder::ATTACK, playerDepotID, 2,
               {FLAG_KILL_ALL_AT_WAY});
@@ -280,7 +280,7 @@ private:
         // Before the second phase there is nothing to retake.
         if (isNotStarted(missionIds::captureBridge)) return;
         host.removeTrigger(BY_NAME(southernBridgeRecaptured));
-        accomplishInPlay(missionIds::captureBridge);
+        accomplishInPlay({missionIds::captureBridge});
         checkForVictory();
     }
 
@@ -415,7 +415,7 @@ private:
 
     void outpostCaptured() {
         host.removeTrigger(BY_NAME(outpostCaptured));
-        accomplishInPlay(missionIds::captureOutpost);
+        accomplishInPlay({missionIds::captureOutpost});
     }
 
     // The airfield. It is found by sight, or by the first fight with one of its planes.
@@ -451,7 +451,7 @@ private:
     // Every airfield taken or destroyed pays, though the objective is accomplished once.
     void airfieldCaptured() {
         host.removeTrigger(BY_NAME(waveSquadDestroyed));
-        if (!isAccomplished(missionIds::captureAirfield)) accomplishInPlay(missionIds::captureAirfield);
+        if (!isAccomplished(missionIds::captureAirfield)) accomplishInPlay({missionIds::captureAirfield});
         host.gainGold(PLAYER_ID, 500);
     }
 
@@ -496,21 +496,12 @@ private:
         if (!isAccomplished(missionIds::captureAirfield)) spawn(AI_ID, Units::X_PLANE_LIGHT, runway, squad);
     }
 
-    // An objective that an event closes holds input for its popup, and gives it back only once nothing else
-    // is on screen: something may have begun meanwhile.
-    void accomplishInPlay(MissionId id) {
-        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
-        utils.disablePlayerInteraction();
-        accomplishMission(id);
-        host.wait(Utils::popupSeconds);
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-    }
 
     // Victory
 
     void checkForVictory() {
         if (isDecided() || !areAccomplished({missionIds::captureBridge, missionIds::attackGustaf})) return;
-        accomplishInPlay(missionIds::defendBase);
+        accomplishInPlay({missionIds::defendBase});
         prepareVictoryCutscene();
     }
 

@@ -136,7 +136,6 @@ private:
     Stored<int> gustavDefenders{*this, "gustavDefenders", 4};
     Stored<int> evacCounter{*this, "evacCounter", 0};
     Handover<UnitId> spottedUnitId{*this, "spottedUnitId"};
-    Handover<Tile> hintTile{*this, "hintX", "hintY"};
     StoredSet<UnitId> guardsOnDuty{*this, "guardsOnDuty"};
     Stored<bool> westernBridgeDown{*this, "westernBridgeDown", false};
     Stored<bool> gustavIsFleeing{*this, "gustavIsFleeing", false};
@@ -551,31 +550,7 @@ private:
 
     // The hint that the gun is to be taken, not destroyed. It waits for whatever else is on screen.
 
-    void hintNotToAttackTheGun(const Attack& attack) {
-        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
-        if (!attack.isAoe) {
-            if (attack.defender) hintTile = attack.defender->getTile();
-        } else {
-            for (const Unit unit : attack.unitsHit) {
-                if (unit.getTemplateId() == Units::X_ARTILLERY_GUSTAF) hintTile = unit.getTile();
-            }
-        }
-        if (hintTile.get() != noTile) host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
-    }
-
-    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
-
-    void showStopAttackingHint() {
-        const Tile tile = hintTile;
-        hintTile = noTile;
-        const auto standing = host.getUnitAt(tile);
-        if (!standing || standing->getIsHidden()) return;
-        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
-        utils.highlightUnit(tile, 2, Wait::yes);
-        host.wait(2);
-        utils.hideAllMarkers();
-        utils.hideDialogue();
-    }
+    void hintNotToAttackTheGun(const Attack& attack) { hintLaterNotToAttack(Units::X_ARTILLERY_GUSTAF, attack); }
 
     // The gun's flight, if it is pressed while a bridge stands
 
@@ -686,15 +661,6 @@ private:
         }
     }
 
-    // An objective that an event closes holds input for its popup, and gives it back only once nothing else
-    // is on screen: something may have begun meanwhile.
-    void accomplishInPlay(std::initializer_list<MissionId> ids) {
-        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
-        utils.disablePlayerInteraction();
-        for (const MissionId id : ids) accomplishMission(id);
-        host.wait(Utils::popupSeconds);
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-    }
 
     // Victory and defeat
 

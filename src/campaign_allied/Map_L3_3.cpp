@@ -427,7 +427,7 @@ private:
     void southernBridgeCaptured(Unit /*taker*/, Unit bridge) {
         if (bridge.getPlayerId() != PLAYER_ID) return;
         host.removeTrigger(BY_NAME(southernBridgeCaptured));
-        accomplishInPlay(missionIds::captureBridge);
+        accomplishInPlay({missionIds::captureBridge});
     }
 
     void southernBridgeRepaired(Unit repairer, Unit bridge) {
@@ -513,7 +513,7 @@ private:
     void gustavReachedEastBorder() {
         host.removeTrigger(BY_NAME(gustavReachedEastBorder));
         if (!isAccomplished(missionIds::captureDestroyBuildings)) {
-            accomplishInPlay(missionIds::reachEastBorder);
+            accomplishInPlay({missionIds::reachEastBorder});
             return;
         }
         if (!decideVictory()) return;
@@ -529,15 +529,6 @@ private:
 
     void prepareVictoryCutscene() { queueVictory(); }
 
-    // An objective that an event closes holds input for its popup, and gives it back only once nothing else
-    // is on screen: something may have begun meanwhile.
-    void accomplishInPlay(MissionId id) {
-        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
-        utils.disablePlayerInteraction();
-        accomplishMission(id);
-        host.wait(Utils::popupSeconds);
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-    }
 
     // The gun is lost also with whatever carried it.
     void onCarrierLost(Unit carrier) {

@@ -141,7 +141,6 @@ private:
     // The defenders still on duty, of each group.
     StoredSet<UnitId> northernDefendersOnDuty{*this, "northernDefendersOnDuty"};
     StoredSet<UnitId> southernDefendersOnDuty{*this, "southernDefendersOnDuty"};
-    Handover<Tile> hintTile{*this, "hintX", "hintY"};
 
     // Start-up
 
@@ -370,7 +369,7 @@ private:
         }
         host.removeTrigger(BY_NAME(onEnemyBunkerDestroyed));
         host.removeTrigger(BY_NAME(onEnemyBunkerCleared));
-        accomplishInPlay(missionIds::CLEAR_ALL_BUNKERS);
+        accomplishInPlay({missionIds::CLEAR_ALL_BUNKERS});
     }
 
     void updateBunkerMissionProgress() { play(BY_NAME(showBunkerCounter)); }
@@ -536,41 +535,8 @@ private:
 
     // The hint that the depot is to be taken, not destroyed. It waits for whatever else is on screen.
 
-    void hintNotToAttackTheDepot(const Attack& attack) {
-        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
-        if (!attack.isAoe) {
-            if (attack.defender) hintTile = attack.defender->getTile();
-        } else {
-            for (const Unit unit : attack.unitsHit) {
-                if (unit.getTemplateId() == Units::X_BUILDING_HQ) hintTile = unit.getTile();
-            }
-        }
-        if (hintTile.get() != noTile) host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
-    }
+    void hintNotToAttackTheDepot(const Attack& attack) { hintLaterNotToAttack(Units::X_BUILDING_HQ, attack); }
 
-    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
-
-    void showStopAttackingHint() {
-        const Tile tile = hintTile;
-        hintTile = noTile;
-        const auto standing = host.getUnitAt(tile);
-        if (!standing || standing->getIsHidden()) return;
-        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
-        utils.highlightUnit(tile, 2, Wait::yes);
-        host.wait(2);
-        utils.hideAllMarkers();
-        utils.hideDialogue();
-    }
-
-    // An objective that an event closes holds input for its popup, and gives it back only once nothing else
-    // is on screen: something may have begun meanwhile.
-    void accomplishInPlay(MissionId id) {
-        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
-        utils.disablePlayerInteraction();
-        accomplishMission(id);
-        host.wait(Utils::popupSeconds);
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-    }
 
     void playVictory() override {
         utils.startCutscene();

@@ -159,7 +159,6 @@ private:
     Stored<bool> northernBridgeIsCaptured{*this, "northernBridgeIsCaptured", false};
     Stored<bool> centerBridgeIsCaptured{*this, "centerBridgeIsCaptured", false};
     Stored<bool> southernBridgeIsCaptured{*this, "southernBridgeIsCaptured", false};
-    Handover<Tile> hintTile{*this, "hintX", "hintY"};
     StoredSet<UnitId> wreckedBridges{*this, "wreckedBridges"};
 
     // Start-up
@@ -332,7 +331,7 @@ private:
         dropZoneCutsceneShown = true;
         const bool factoryIsUnknown = isNotStarted(missionIds::CAPTURE_TANK_FACTORY);
         if (factoryIsUnknown) disarmTankFactoryZone();
-        accomplishInPlay(missionIds::ENTER_DROP_ZONE);
+        accomplishInPlay({missionIds::ENTER_DROP_ZONE});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareDropUnitCutscene));
         if (factoryIsUnknown) host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankfactoryCutscene));
     }
@@ -416,7 +415,7 @@ private:
         enemyTankFactoryIsCaptured = true;
         factory.setIsAttackable(false);
         settleVelloransProtection();
-        accomplishInPlay(missionIds::CAPTURE_TANK_FACTORY);
+        accomplishInPlay({missionIds::CAPTURE_TANK_FACTORY});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankFactoryIsCapturedCutscene));
     }
 
@@ -641,34 +640,8 @@ private:
 
     // The hint that the factory is to be taken, not destroyed. It waits for whatever else is on screen.
 
-    void hintNotToAttackTheFactory(const Attack& attack) {
-        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND || attack.isAoe || !attack.defender) return;
-        hintTile = attack.defender->getTile();
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
-    }
+    void hintNotToAttackTheFactory(const Attack& attack) { hintLaterNotToAttack(Units::N_BUILDING_TANKFACTORY, attack); }
 
-    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
-
-    void showStopAttackingHint() {
-        const Tile tile = hintTile;
-        const auto standing = host.getUnitAt(tile);
-        if (!standing || standing->getIsHidden()) return;
-        host.displaySubtitle(Text::T_MISSION_BUILDING_ATTACKED_BY_PLAYER);
-        utils.highlightUnit(tile, 2, Wait::yes);
-        host.wait(2);
-        utils.hideAllMarkers();
-        utils.hideDialogue();
-    }
-
-    // An objective that an event closes holds input for its popup, and gives it back only once nothing else
-    // is on screen: something may have begun meanwhile.
-    void accomplishInPlay(MissionId id) {
-        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
-        utils.disablePlayerInteraction();
-        accomplishMission(id);
-        host.wait(Utils::popupSeconds);
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-    }
 
     void queueVictoryCutscene() { queueVictory(); }
 

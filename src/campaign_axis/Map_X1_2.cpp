@@ -150,7 +150,6 @@ private:
     Stored<SquadId> freeSquadId{*this, "freeSquadId", freeSquadIdStart};
     Stored<bool> bridgeDestroyTrigger{*this, "bridgeDestroyTrigger", false};
     Stored<bool> southBridgeCrossedTrigger{*this, "southBridgeCrossedTrigger", false};
-    Handover<UnitId> hintedBuilding{*this, "hintedBuilding"};
 
     // Start-up
 
@@ -715,33 +714,9 @@ private:
 
     // The buildings are to be taken, not destroyed. The hint waits for what is on screen.
 
-    void stopAttackingHint1(const Attack& attack) { hintLater(Units::X_BUILDING_HQ, attack); }
+    void stopAttackingHint1(const Attack& attack) { hintLaterNotToAttack(Units::X_BUILDING_HQ, attack); }
 
-    void stopAttackingHint2(const Attack& attack) { hintLater(Units::X_BUILDING_AIRFIELD, attack); }
-
-    void hintLater(Units kind, const Attack& attack) {
-        if (const auto building = buildingHit(kind, attack)) {
-            hintedBuilding = building->getId();
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
-        }
-    }
-
-    // An area attack names no defender: the building among the units hit stands in.
-    static std::optional<Unit> buildingHit(Units kind, const Attack& attack) {
-        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return std::nullopt;
-        const auto unitsHit = Utils::checkForAoe(attack);
-        if (!unitsHit) return attack.defender;
-        for (const Unit unit : *unitsHit) {
-            if (unit.getTemplateId() == kind) return unit;
-        }
-        return std::nullopt;
-    }
-
-    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
-
-    void showStopAttackingHint() {
-        if (const auto building = host.getUnitById(hintedBuilding)) utils.pointOutBuildingToTake(*building);
-    }
+    void stopAttackingHint2(const Attack& attack) { hintLaterNotToAttack(Units::X_BUILDING_AIRFIELD, attack); }
 };
 
 }  // namespace

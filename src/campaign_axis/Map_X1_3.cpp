@@ -115,7 +115,6 @@ private:
     Handover<Tile> defenderTile{*this, "defenderUnitX", "defenderUnitY"};
     Handover<Tile> attackerTile{*this, "attackerUnitX", "attackerUnitY"};
     Handover<Tile> islandReturnTile{*this, "islandReturnX", "islandReturnY"};
-    Handover<UnitId> hintedBuilding{*this, "hintedBuilding"};
 
     // Start-up
 
@@ -325,29 +324,7 @@ private:
     }
 
     // The outpost is to be taken, not destroyed.
-    void stopAttackingHint(const Attack& attack) {
-        if (const auto building = buildingHit(Units::X_BUILDING_HQ, attack)) {
-            hintedBuilding = building->getId();
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
-        }
-    }
-
-    // An area attack names no defender: the building among the units hit stands in.
-    static std::optional<Unit> buildingHit(Units kind, const Attack& attack) {
-        if (attack.attacker.getTemplateId() == Units::N_MINE_LAND) return std::nullopt;
-        const auto unitsHit = Utils::checkForAoe(attack);
-        if (!unitsHit) return attack.defender;
-        for (const Unit unit : *unitsHit) {
-            if (unit.getTemplateId() == kind) return unit;
-        }
-        return std::nullopt;
-    }
-
-    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
-
-    void showStopAttackingHint() {
-        if (const auto building = host.getUnitById(hintedBuilding)) utils.pointOutBuildingToTake(*building);
-    }
+    void stopAttackingHint(const Attack& attack) { hintLaterNotToAttack(Units::X_BUILDING_HQ, attack); }
 
     // The mainland's emplacements must stay manned: a crew that leaves can open the objective again. Neither
     // change holds up what is on screen.

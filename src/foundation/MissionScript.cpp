@@ -102,6 +102,14 @@ void MissionScript::accomplishMission(MissionId id) {
 
 void MissionScript::accomplishMissionWithPause(MissionId id) { utils.setMissionStatus(id, ACCOMPLISHED); }
 
+void MissionScript::accomplishInPlay(std::initializer_list<MissionId> ids) {
+    if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
+    utils.disablePlayerInteraction();
+    for (const MissionId id : ids) accomplishMission(id);
+    host.wait(Utils::popupSeconds);
+    utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+}
+
 void MissionScript::failMission(MissionId id) {
     if (utils.mayChangeObjective(FAILED)) host.setMissionStatus(id, FAILED);
 }

@@ -68,6 +68,9 @@ protected:
     void openMissionsWithPause(std::initializer_list<MissionId> ids);
     void accomplishMission(MissionId id);
     void accomplishMissionWithPause(MissionId id);
+    /// For an objective that an event closes: input is held for its popup, and given back only once nothing
+    /// else is on screen, for something may have begun meanwhile.
+    void accomplishInPlay(std::initializer_list<MissionId> ids);
     void failMission(MissionId id);
     void failMissionWithPause(MissionId id);
 

@@ -111,6 +111,26 @@ void CampaignMission::hintNotToAttack(Units kind, const Attack& attack) {
     utils.attackedWarning(attack, &Utils::stopAttackingBuilding, kind);
 }
 
+void CampaignMission::hintLaterNotToAttack(Units kind, const Attack& attack) {
+    if (attack.attacker.getTemplateId() == Units::N_MINE_LAND || isDecided()) return;
+    UnitId building = attack.defender ? attack.defender->getId() : noUnit;
+    // An area attack names no defender: the building among the units hit stands in.
+    if (const auto unitsHit = Utils::checkForAoe(attack)) {
+        for (const Unit unit : *unitsHit) {
+            if (unit.getTemplateId() == kind) building = unit.getId();
+        }
+    }
+    if (building == noUnit) return;
+    hintedBuilding = building;
+    host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
+}
+
+void CampaignMission::prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
+
+void CampaignMission::showStopAttackingHint() {
+    if (const auto building = host.getUnitById(hintedBuilding)) utils.pointOutBuildingToTake(*building);
+}
+
 // The computer's idle squads
 
 bool CampaignMission::needsNewOrders(SquadId squad, const SquadOrders& orders) {

@@ -71,6 +71,8 @@ protected:
     /// The same two, for callbacks of a mission's own that look for a further template.
     void warnOfAttackOn(Units kind, const Attack& attack);
     void hintNotToAttack(Units kind, const Attack& attack);
+    /// The hint, in the human's turn and through the queue, so that it waits for what is on screen.
+    void hintLaterNotToAttack(Units kind, const Attack& attack);
 
     // The computer's idle squads
 
@@ -93,6 +95,8 @@ private:
     void startIntroCutscene();
     void victoryEndGame();
     void announceDefeat();
+    void prepareStopAttackingHint();
+    void showStopAttackingHint();
     void announceAndEndGame(TextKey outcome);
     Utils::Ending ending() const;
 
@@ -105,6 +109,7 @@ private:
     bool victoryIsDecided = false;
     /// A defeat may wait for the human's turn, and a save can fall in between.
     Handover<bool> defeatIsSetOff{*this, "defeatIsSetOff"};
+    Handover<UnitId> hintedBuilding{*this, "hintedBuilding"};
 };
 
 }  // namespace missions
