@@ -157,6 +157,7 @@ private:
     Handover<UnitId> riverbankUnit{*this, "riverbankUnit"};
     Handover<UnitId> unitEnteredRiverbank{*this, "unitEnteredRiverbank"};
     Handover<UnitId> outpost{*this, "HQ"};
+    Handover<UnitId> hintedUnit{*this, "hintedUnit"};
 
     // Start-up
 
@@ -169,6 +170,7 @@ private:
         host.addOnUnitUnloadedTrigger({PLAYER_ID}, BY_NAME(onUnitUnloadedFromBunker));
         for (const Units kind : bunkerKinds) {
             host.addOnUnitDestroyedTrigger({anyPlayer, kind}, BY_NAME(onBunkerDestroyed));
+            host.addOnBunkerClearedTrigger({anyPlayer, kind}, BY_NAME(onBunkerBurntOut));
         }
 
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
@@ -285,10 +287,17 @@ private:
 
     // The enemy's timetable, and his losses
 
+    // Each is switched on only while it may still run: the waves while the airfield stands, the paratroopers
+    // until the enemy's thirtieth loss.
     void onEnemyTurnStart() {
         const int round = host.getCurrentRound();
-        if (round == ROUND_OF_ENEMY_PLANE_WAVE_SPAWN_INIT) enemyPlaneWaveSpawnIsActive = true;
-        if (round == ROUND_OF_ENEMY_PARATROOPER_SPAWN_INIT) enemyParatrooperSpawnIsActive = true;
+        if (round == ROUND_OF_ENEMY_PLANE_WAVE_SPAWN_INIT && host.getUnitById(airfieldSouth)) {
+            enemyPlaneWaveSpawnIsActive = true;
+        }
+        if (round == ROUND_OF_ENEMY_PARATROOPER_SPAWN_INIT &&
+            enemyUnitDestroyed < ENEMY_UNITS_TO_DEFEAT_FOR_VICTORY) {
+            enemyParatrooperSpawnIsActive = true;
+        }
         if (round == ROUND_OF_ENEMY_SUPPLY_DEPOT_SPAWN) buildEnemyOutpost();
 
         if (enemyParatrooperSpawnIsActive) sendParatroopers();
@@ -398,21 +407,31 @@ private:
         openMissionWithPause(missionIds::destroyAirfield);
     }
 
+    // Its fall counts at once; what it shows waits for what is on screen.
     void onAirfieldDestroyed() {
         host.removeTrigger(BY_NAME(onAirfieldDestroyed));
         enemyPlaneWaveSpawnIsActive = false;
-        utils.startCutscene();
-        say(Text::T_CAMP_X_2_3_PRIMARY2_FLAVOR2, 5);
-        utils.endCutscene();
         accomplishMission(missionIds::destroyAirfield);
         order(enemySquadIds::airfieldDefenders, AiOrder::ATTACK, bridge, 3,
               {FLAG_CAPTURE, FLAG_KILL_ALL_AT_WAY});
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldDestroyedCutscene));
         checkForVictory();
+    }
+
+    void prepareAirfieldDestroyedCutscene() { play(BY_NAME(playAirfieldDestroyedCutscene)); }
+
+    void playAirfieldDestroyedCutscene() {
+        utils.startCutscene();
+        say(Text::T_CAMP_X_2_3_PRIMARY2_FLAVOR2, 5);
+        utils.endCutscene();
     }
 
     // The outpost
 
-    void buildEnemyOutpost() { host.runForPlayer(PLAYER_ID, BY_NAME(buildEnemyOutpostCutscene)); }
+    // The outpost is built in the player's turn, after what is on screen.
+    void buildEnemyOutpost() { host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnemyOutpostCutscene)); }
+
+    void prepareEnemyOutpostCutscene() { play(BY_NAME(buildEnemyOutpostCutscene)); }
 
     void buildEnemyOutpostCutscene() {
         utils.startCutscene();
@@ -434,7 +453,7 @@ private:
         openMissionWithPause(missionIds::destroyOutpost);
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(onEnemyHQdestroyed));
         guardTheOutpost();
-        // Another cutscene of this turn may have ended first and given the player time to destroy it.
+        // It may have fallen while its own cutscene went on.
         if (!host.getUnitById(outpost)) onEnemyHQdestroyed();
     }
 
@@ -461,11 +480,17 @@ private:
 
     void onEnemyHQdestroyed() {
         host.removeTrigger(BY_NAME(onEnemyHQdestroyed));
+        accomplishMission(missionIds::destroyOutpost);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareOutpostDestroyedCutscene));
+        checkForVictory();
+    }
+
+    void prepareOutpostDestroyedCutscene() { play(BY_NAME(playOutpostDestroyedCutscene)); }
+
+    void playOutpostDestroyedCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_X_2_3_PRIMARY3_FLAVOR4, 5);
         utils.endCutscene();
-        accomplishMissionWithPause(missionIds::destroyOutpost);
-        checkForVictory();
     }
 
     // The bunkers. Their crews count from the start, and all five must be inside at once.
@@ -498,16 +523,48 @@ private:
         return contains(bunkerKinds, transporter.getTemplateId()) && !isBunkerMissionClosed();
     }
 
-    void onBunkerOccupied(Unit transporter) {
-        if (!countsAsBunker(transporter)) return;
+    // Each crew counts from its entry until it leaves or is burnt out. Whether it is counted is stored under
+    // its id.
+    static std::string crewKey(Unit crew) { return "crew" + toText(crew.getId()); }
+
+    bool isCounted(Unit crew) const { return host.getValue(crewKey(crew)) > 0; }
+
+    void setCounted(Unit crew, bool counted) { host.storeValue(crewKey(crew), counted ? 1 : 0); }
+
+    // The fifth crew accomplishes the objective at once; the praise waits for what is on screen.
+    void onBunkerOccupied(Unit transporter, Unit crew) {
+        if (!countsAsBunker(transporter) || isCounted(crew)) return;
+        setCounted(crew, true);
         utils.incrementMissionProgress(missionIds::occupyBunkers);
+        if (progressOf(missionIds::occupyBunkers) >= bunkersToOccupy) {
+            accomplishMission(missionIds::occupyBunkers);
+            host.removeTrigger(BY_NAME(onBunkerOccupied));
+            host.removeTrigger(BY_NAME(onUnitUnloadedFromBunker));
+            host.removeTrigger(BY_NAME(onBunkerBurntOut));
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerPraise));
+            return;
+        }
         prepareBunkerOccupiedMissionProgress();
     }
 
-    void onUnitUnloadedFromBunker(Unit transporter) {
-        if (!countsAsBunker(transporter)) return;
+    void onUnitUnloadedFromBunker(Unit transporter, Unit crew) {
+        if (!countsAsBunker(transporter) || !isCounted(crew)) return;
+        setCounted(crew, false);
+        crewHasLeft();
+    }
+
+    void onBunkerBurntOut(Unit /*flamethrower*/, Unit bunker) {
+        if (!countsAsBunker(bunker)) return;
+        for (const Unit crew : Utils::lostAboard(bunker)) {
+            if (!isCounted(crew)) continue;
+            setCounted(crew, false);
+            crewHasLeft();
+        }
+    }
+
+    void crewHasLeft() {
         utils.decrementMissionProgress(missionIds::occupyBunkers);
-        showBunkerCounter();
+        prepareBunkerOccupiedMissionProgress();
     }
 
     void showBunkerCounter() {
@@ -515,29 +572,39 @@ private:
                                         Text::T_CAMP_X2_3_SECONDARY1_COUNTER);
     }
 
-    void prepareBunkerOccupiedMissionProgress() {
-        playCounter(BY_NAME(showBunkerOccupiedMissionProgress), missionIds::occupyBunkers, bunkersToOccupy);
-    }
+    // The counter waits for what is on screen.
+    void prepareBunkerOccupiedMissionProgress() { play(BY_NAME(showBunkerOccupiedMissionProgress)); }
 
     void showBunkerOccupiedMissionProgress() {
-        if (isBunkerMissionClosed()) return;
-        if (progressOf(missionIds::occupyBunkers) < bunkersToOccupy) {
-            showBunkerCounter();
-            return;
-        }
+        if (!isBunkerMissionClosed()) showBunkerCounter();
+    }
+
+    void prepareBunkerPraise() { play(BY_NAME(playBunkerPraise)); }
+
+    void playBunkerPraise() {
         utils.startCutscene();
         say(Text::T_SUBTITLE_PRAISE_2, 3);
         say(Text::T_CAMP_X2_3_SECONDARY1_FLAVOR3, 5);
         utils.endCutscene();
-        accomplishMissionWithPause(missionIds::occupyBunkers);
-        host.removeTrigger(BY_NAME(onBunkerOccupied));
-        host.removeTrigger(BY_NAME(onUnitUnloadedFromBunker));
     }
 
-    // A lost bunker fails the objective even after it has been accomplished.
+    // A lost bunker fails the objective while it is open; what was accomplished stays so.
     void onBunkerDestroyed() {
         host.removeTrigger(BY_NAME(onBunkerDestroyed));
-        failMissionWithPause(missionIds::occupyBunkers);
+        if (!isBunkerMissionClosed()) failMission(missionIds::occupyBunkers);
+    }
+
+    // The bridge is to be held, not shot at. The hint waits for what is on screen.
+    void stopAttackingHint(const Attack& attack) {
+        if (attack.isAoe || !attack.defender || attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
+        hintedUnit = attack.defender->getId();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
+    }
+
+    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
+
+    void showStopAttackingHint() {
+        if (const auto unit = host.getUnitById(hintedUnit)) utils.stopAttackingBuilding(*unit);
     }
 
     // The river watch. The first ground unit to come near opens the objective, and the first across fails it.
@@ -606,12 +673,25 @@ private:
         if (isDecided() || !areAccomplished({missionIds::destroyAirfield, missionIds::destroyOutpost})) {
             return;
         }
-        utils.missionCheckerAccomplish(missionIds::holdBridge);
-        utils.missionCheckerAccomplish(missionIds::denyCrossings);
         host.runForPlayer(PLAYER_ID, BY_NAME(queueVictoryCutscene));
     }
 
-    void queueVictoryCutscene() { queueVictory(); }
+    // The victory is decided in the human's turn, as it is queued: the bridge or the headquarters lost in
+    // the rest of the enemy's turn loses the game first. A crossing not yet shown keeps the river's
+    // objective from being accomplished.
+    void queueVictoryCutscene() {
+        if (isDecided() || !decideVictory()) return;
+        utils.missionCheckerAccomplish(missionIds::holdBridge);
+        if (!hasBeenCrossed()) utils.missionCheckerAccomplish(missionIds::denyCrossings);
+        queueVictory();
+    }
+
+    bool hasBeenCrossed() const { return unitEnteredRiverbank.get() != noUnit; }
+
+    // What the crossing's cutscene would have settled, had the victory not dropped it.
+    void closeObjectives() override {
+        if (hasBeenCrossed() && !isClosed(missionIds::denyCrossings)) failMission(missionIds::denyCrossings);
+    }
 
     void playVictory() override {
         utils.startCutscene();

@@ -34,11 +34,13 @@ MissionFacts Map_X2_3Facts() {
     // The computer builds its outpost in the human's turn after its own turn of round 7.
     constexpr int outpostRound = 8;
     const auto outpostDestroyed = [] { return lostAtLeast(1, 1, Units::L_BUILDING_HQ); };
+    // The headquarters is lost when it is destroyed while it is the player's.
+    const auto headquartersLost = [] { return destroyedWhileOwnedBy(0, headquarters); };
     return {
-        .victory = all({ownedBy(0, bridge), alive(headquarters), gone(airfield), roundAtLeast(outpostRound),
+        .victory = all({ownedBy(0, bridge), no(headquartersLost()), gone(airfield), roundAtLeast(outpostRound),
                         outpostDestroyed()}),
         // The bridge is lost when it is taken, by anyone, or destroyed.
-        .defeat = any({lostBy(0, bridge), gone(headquarters)}),
+        .defeat = any({lostBy(0, bridge), headquartersLost()}),
         .objectives =
             {
                 {.id = holdBridge, .accomplished = ownedBy(0, bridge), .keeps = true},
@@ -46,9 +48,11 @@ MissionFacts Map_X2_3Facts() {
                 {.id = destroyOutpost, .accomplished = outpostDestroyed()},
                 {.id = occupyBunkers,
                  .accomplished = cannotSay("which units sit in the bunkers"),
-                 // Any bunker or bunker tower destroyed; all of them are the player's.
+                 // Any bunker or bunker tower destroyed, whoever's it was.
                  .failed = any({lostAtLeast(1, 0, Units::N_EMPLACEMENT_BUNKER),
-                                lostAtLeast(1, 0, Units::N_EMPLACEMENT_BUNKERTOWER)})},
+                                lostAtLeast(1, 0, Units::N_EMPLACEMENT_BUNKERTOWER),
+                                lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKER),
+                                lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKERTOWER)})},
                 {.id = denyCrossings,
                  .accomplished = no(enemyOnBank()),
                  .failed = cannotSay("an enemy unit having reached the bank, which may be gone since")},
