@@ -144,14 +144,22 @@ public:
 private:
     Stored<bool> forestAmbushTriggered{*this, "forestAmbushTriggered", false};
     Stored<bool> enemyReinforcements2Triggered{*this, "enemyReinforcements2Triggered", false};
+    // The factories that the player holds, each counted until the enemy takes it back.
+    StoredSet<UnitId> factoriesHeld{*this, "factoriesHeld"};
+    // Each enemy tank counts once, whichever way it is lost.
+    StoredSet<UnitId> tanksDown{*this, "tanksDown"};
 
     // Start-up
 
     void setTriggers() override {
+        // The factories held and the tanks counted come back with a saved game.
+        host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(showAttackedWarning));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
+        host.addOnUnitCapturedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
 
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BUILDING_TANKFACTORY}, BY_NAME(onFactoryCaptured));
+        host.addOnUnitCapturedTrigger({AI_ID, Units::N_BUILDING_TANKFACTORY}, BY_NAME(onFactoryLost));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_BUILDING_AIRFIELD}, BY_NAME(onAirfieldGotten));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::X_BUILDING_AIRFIELD}, BY_NAME(onAirfieldGotten));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_BUILDING_HQ}, BY_NAME(onOutpostCaptured),
@@ -163,9 +171,9 @@ private:
         for (const Units tank : enemyTanks) {
             host.addOnUnitHasAttackedTrigger({anyPlayer, tank}, BY_NAME(onTankHasAttacked));
         }
-        for (const Units tank : enemyTanks) {
-            host.addOnUnitDestroyedTrigger({AI_ID, tank}, BY_NAME(onTankDestroyed));
-        }
+        // Also aboard a carrier that is not the enemy's.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onTankDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onTankCaptured));
 
         utils.addOnEnterAreaTrigger(forestCentre, 3, {PLAYER_ID}, StopUnit::no,
                                     BY_NAME(triggerForestAmbushTile), triggerForestAmbush);
@@ -273,12 +281,12 @@ private:
 
     void onOutpostCaptured() {
         host.removeTrigger(onOutpostGotten);
-        accomplishMissionWithPause(missionIds::getDepot);
+        accomplishMission(missionIds::getDepot);
     }
 
     void onOutpostDestroyed() {
         host.removeTrigger(onOutpostGotten);
-        failMissionWithPause(missionIds::getDepot);
+        failMission(missionIds::getDepot);
     }
 
     // The tank hunt. The first fight with a tank opens it, but kills count from the start.
@@ -297,7 +305,19 @@ private:
         openMissionWithPause(missionIds::destroyTanks);
     }
 
-    void onTankDestroyed() {
+    // A tank is destroyed, taken, or goes down with what carried it.
+    void onTankDestroyed(Unit unit) {
+        if (unit.getPlayerId() == AI_ID) countTankLost(unit);
+        for (const Unit aboard : Utils::lostAboard(unit)) {
+            if (aboard.getPlayerId() == AI_ID) countTankLost(aboard);
+        }
+    }
+
+    void onTankCaptured(Unit /*capturer*/, Unit unit) { countTankLost(unit); }
+
+    void countTankLost(Unit tank) {
+        if (!contains(enemyTanks, tank.getTemplateId()) || tanksDown.contains(tank.getId())) return;
+        tanksDown.add(tank.getId());
         utils.incrementMissionProgress(missionIds::destroyTanks);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankMissionProgress));
     }
@@ -315,6 +335,7 @@ private:
             return;
         }
         host.removeTrigger(BY_NAME(onTankDestroyed));
+        host.removeTrigger(BY_NAME(onTankCaptured));
         accomplishMissionWithPause(missionIds::destroyTanks);
     }
 
@@ -336,7 +357,7 @@ private:
         host.removeTrigger(BY_NAME(onAirfieldGotten));
         host.removeTrigger(BY_NAME(waveSquadDestroyed));
         host.removeTrigger(BY_NAME(spawnNewWave));
-        accomplishMissionWithPause(missionIds::getAirfield);
+        accomplishMission(missionIds::getAirfield);
     }
 
     // The ambush in the forest
@@ -405,18 +426,34 @@ private:
         order(squad, AiOrder::DEFEND, tile, radius);
     }
 
-    // The factories, and victory
+    // The factories, and victory. A factory counts while the player holds it; the third one held wins, and
+    // from then on no defeat can come.
 
-    void onFactoryCaptured() {
+    void onFactoryCaptured(Unit /*capturer*/, Unit factory) {
+        if (factoriesHeld.contains(factory.getId())) return;
+        factoriesHeld.add(factory.getId());
         utils.incrementMissionProgress(missionIds::capFactories);
-        const int captured = progressOf(missionIds::capFactories);
-        if (captured < factoriesToCapture) {
-            utils.showMissionProgress(captured, Text::T_CAMP_L2_2_PRIMARY_COUNTER);
-            return;
+        if (progressOf(missionIds::capFactories) < factoriesToCapture) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareFactoryProgress));
+        } else if (decideVictory()) {
+            host.removeTrigger(BY_NAME(onFactoryCaptured));
+            host.removeTrigger(BY_NAME(onFactoryLost));
+            accomplishMission(missionIds::capFactories);
+            queueVictory();
         }
-        host.removeTrigger(BY_NAME(onFactoryCaptured));
-        accomplishMissionWithPause(missionIds::capFactories);
-        startVictoryCutscene();
+    }
+
+    void onFactoryLost(Unit /*capturer*/, Unit factory) {
+        if (!factoriesHeld.contains(factory.getId())) return;
+        factoriesHeld.remove(factory.getId());
+        utils.decrementMissionProgress(missionIds::capFactories);
+    }
+
+    void prepareFactoryProgress() { play(BY_NAME(showFactoryProgress)); }
+
+    void showFactoryProgress() {
+        if (isAccomplished(missionIds::capFactories)) return;
+        utils.showMissionProgress(progressOf(missionIds::capFactories), Text::T_CAMP_L2_2_PRIMARY_COUNTER);
     }
 
     void playVictory() override {
