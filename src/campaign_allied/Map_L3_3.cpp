@@ -524,10 +524,10 @@ private:
     // The gun has been kept to the moment of the win, whatever befalls it in the victory's cutscene.
     void winWithTheGun() {
         accomplishMission(missionIds::defGustav);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
+        // Won is won at once, in whichever turn: the queue shows it after what is on screen.
+        queueVictory();
     }
 
-    void prepareVictoryCutscene() { queueVictory(); }
 
 
     // The gun is lost also with whatever carried it.

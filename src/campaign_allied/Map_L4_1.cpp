@@ -530,10 +530,10 @@ private:
             return;
         }
         utils.missionCheckerAccomplish(missionIds::DO_NOT_LOSE_SIX_UNITS);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
+        // Won is won at once, in whichever turn: the queue shows it after what is on screen.
+        queueVictory();
     }
 
-    void prepareVictoryCutscene() { queueVictory(); }
 
     // The hint that the depot is to be taken, not destroyed. It waits for whatever else is on screen.
 

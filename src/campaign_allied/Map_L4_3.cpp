@@ -852,7 +852,8 @@ private:
         if (areAccomplished(
                 {missionIds::CAPTURE_DESTROY_ENEMY_HQ, missionIds::CAPTURE_DESTROY_TANK_FACTORY})) {
             awardCountsFullBeforeTheirBriefing();
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
+            // Won is won at once, in whichever turn: the queue shows it after what is on screen.
+            queueVictory();
         } else if (isAccomplished(missionIds::CAPTURE_DESTROY_TANK_FACTORY)) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankFactoryDestroyedCutscene));
         } else {
@@ -860,7 +861,6 @@ private:
         }
     }
 
-    void prepareVictoryCutscene() { queueVictory(); }
 
     void prepareTankFactoryDestroyedCutscene() { play(BY_NAME(startTankFactoryDestroyedCutscene)); }
 
