@@ -102,6 +102,12 @@ private:
     Stored<bool> ambushTrigger{*this, "ambushTrigger", false};
     Stored<bool> nearBridgeTrigger{*this, "nearBridgeTrigger", false};
     Stored<bool> engineersCalled{*this, "engineersCalled", false};
+    Stored<bool> bridgeBlown{*this, "bridgeBlown", false};
+    Handover<Tile> reachedTile{*this, "reachedX", "reachedY"};
+    // Each enemy that an objective counts, until he is lost, whichever way.
+    StoredSet<UnitId> bridgeDefenders{*this, "bridgeDefenders"};
+    StoredSet<UnitId> riverGuns{*this, "riverGuns"};
+    StoredSet<UnitId> finalAttackers{*this, "finalAttackers"};
 
     // Start-up
 
@@ -110,6 +116,7 @@ private:
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(showAttackedWarning));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
+        host.addOnUnitCapturedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
 
         utils.addOnEnterAreaTrigger(nearBank, 1, {PLAYER_ID}, StopUnit::yes,
                                     BY_NAME(startReachedBridgeCutscene));
@@ -117,14 +124,18 @@ private:
 
         host.addOnUnitSightedTrigger({AI_ID}, true, BY_NAME(onEnemySighted));
         host.addOnUnitHasAttackedTrigger({anyPlayer}, BY_NAME(onEnemyHasAttacked));
-        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
+        // Also aboard a carrier that is not the enemy's.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyCaptured));
         watchTiles(ambushLine, {PLAYER_ID}, StopUnit::no, BY_NAME(enemyAmbushTriggered));
 
         host.addOnBridgeRepairTrigger({anyPlayer}, BY_NAME(onBridgeRepaired));
         for (const UnitId tank : heavyTanks) {
             host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_TANK_HEAVY, tank},
                                            BY_NAME(onHeavyTankDestroyed));
+            host.addOnUnitCapturedTrigger({AI_ID, Units::L_TANK_HEAVY, tank}, BY_NAME(onHeavyTankDestroyed));
         }
+        host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(onCarrierLost));
     }
 
     void setUpBoard() override {
@@ -138,6 +149,9 @@ private:
         blockAbilities({GlobalAbility::BLIMB});
         host.removeReinforcementsFromBase(depotId, Units::L_INFANTRY_ENGINEER);
         host.gainGold(PLAYER_ID, 1200);
+        for (const Unit defender : host.getSquadUnits(enemySquadIds::bridgeDefense)) {
+            bridgeDefenders.add(defender.getId());
+        }
     }
 
     // Intro
@@ -202,14 +216,25 @@ private:
         }
     }
 
-    // A loss counts whether or not its objective is open.
+    // A loss counts whether or not its objective is open, and however the enemy is lost: destroyed, taken
+    // prisoner, or gone down with what carried him.
     void onEnemyDestroyed(Unit unit) {
-        const SquadId squad = unit.getSquadId();
-        if (isOneOf(squad, {enemySquadIds::bridgeDefense, enemySquadIds::ambush})) {
+        countLoss(unit);
+        for (const Unit aboard : Utils::lostAboard(unit)) countLoss(aboard);
+    }
+
+    void onEnemyCaptured(Unit /*capturer*/, Unit unit) { countLoss(unit); }
+
+    void countLoss(Unit unit) {
+        const UnitId id = unit.getId();
+        if (bridgeDefenders.contains(id)) {
+            bridgeDefenders.remove(id);
             countKill(missionIds::destroyDefenders, BY_NAME(prepareDestroyDefenderseProgress));
-        } else if (contains(artySquads, squad)) {
+        } else if (riverGuns.contains(id)) {
+            riverGuns.remove(id);
             countKill(missionIds::destroyArty, BY_NAME(prepareDestroyArtyProgress));
-        } else if (squad == enemySquadIds::finalSquad) {
+        } else if (finalAttackers.contains(id)) {
+            finalAttackers.remove(id);
             countKill(missionIds::destroyEnemy, BY_NAME(prepareDestroyEnemyProgress));
         }
     }
@@ -217,6 +242,13 @@ private:
     void countKill(MissionId objective, Callback<> prepareDisplay) {
         utils.incrementMissionProgress(objective);
         host.runForPlayer(PLAYER_ID, prepareDisplay);
+    }
+
+    // A heavy tank is lost when it is destroyed, taken, or goes down with what carried it.
+    void onCarrierLost(Unit carrier) {
+        for (const Unit aboard : Utils::lostAboard(carrier)) {
+            if (contains(heavyTanks, aboard.getId())) onHeavyTankDestroyed();
+        }
     }
 
     void onHeavyTankDestroyed() {
@@ -238,7 +270,9 @@ private:
     }
 
     void spawnEnemyAmbush() {
-        spawnAll(AI_ID, enemySquadIds::ambush, enemyAmbushUnits);
+        for (const ShortSpawnRow& row : enemyAmbushUnits) {
+            bridgeDefenders.add(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::ambush, row));
+        }
         defendersToDestroy += std::ssize(enemyAmbushUnits);
         host.setMaxMissionProgress(missionIds::destroyDefenders, defendersToDestroy);
         order(enemySquadIds::ambush, AiOrder::ATTACK, {6, 8}, 4,
@@ -304,7 +338,7 @@ private:
         accomplishMissionWithPause(missionIds::destroyDefenders);
         utils.startCutscene();
         say(Text::T_SUBTITLE_PRAISE_1, 3);
-        if (isAccomplished(missionIds::reachBridge)) {
+        if (bridgeBlown) {
             repairBridgeCutsceneContent();
         } else {
             say(Text::T_CAMP_L2_1_PRIMARY2_FLAVOR3, 5);
@@ -318,12 +352,20 @@ private:
         if (kind == Units::L_PLANE_SCOUT) return;
         host.removeTrigger(BY_NAME(startReachedBridgeCutscene));
         nearBridgeTrigger = true;
+        reachedTile = reached;
+        accomplishMission(missionIds::reachBridge);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeBlastCutscene));
+    }
 
+    void prepareBridgeBlastCutscene() { play(BY_NAME(playBridgeBlastCutscene)); }
+
+    // Whichever comes second, the blast or the last defender's fall, brings the engineers.
+    void playBridgeBlastCutscene() {
         const UnitId engineer = spawn(AI_ID, Units::X_INFANTRY_ENGINEER, engineerHideout, engineerSquad);
-        accomplishMissionWithPause(missionIds::reachBridge);
         utils.startCutscene();
         blowTheBridge(engineer);
-        panTo(reached, 2);
+        bridgeBlown = true;
+        panTo(reachedTile, 2);
         utils.antiRush();
         utils.hideDialogue();
         host.removeUnitEx(engineer, false);
@@ -351,8 +393,7 @@ private:
 
     // The repair, under waves of attackers
 
-    // Ends the cutscene of whichever came second: the blast or the last defender's fall. If the two overlap,
-    // both get here, and the engineers come with the first.
+    // Ends the cutscene of whichever came second: the blast or the last defender's fall.
     void repairBridgeCutsceneContent() {
         if (engineersCalled) {
             utils.endCutscene();
@@ -372,6 +413,8 @@ private:
         utils.endCutscene();
         spawnAttackers = true;
         openMissionWithPause(missionIds::repairBridge);
+        // Someone may have mended it before the engineers came.
+        if (isBridgeWhole()) completeTheRepair();
     }
 
     void onEnemyTurnStart() {
@@ -386,12 +429,21 @@ private:
         lastAttackersSpawnedInRound = round;
     }
 
+    // The repair counts from the engineers' arrival, when the bridge has been blown and its defenders beaten.
     void onBridgeRepaired(Unit /*engineer*/, Unit bridge) {
+        if (!isInProgress(missionIds::repairBridge)) return;
         if (isNotStarted(missionIds::destroyArty)) host.runForPlayer(AI_ID, BY_NAME(artyAttack));
-        if (bridge.getHealth() < bridgeMaxHp) return;
+        if (bridge.getHealth() >= bridgeMaxHp) completeTheRepair();
+    }
 
+    bool isBridgeWhole() const {
+        const auto bridge = host.getUnitById(bridgeId);
+        return bridge && bridge->getHealth() >= bridgeMaxHp;
+    }
+
+    void completeTheRepair() {
         host.removeTrigger(BY_NAME(onBridgeRepaired));
-        accomplishMissionWithPause(missionIds::repairBridge);
+        accomplishMission(missionIds::repairBridge);
         host.disableInteractionButton(InteractionButton::DETONATE_BRIDGE);
         spawnAttackers = false;
         sendTheFinalSquad();
@@ -410,6 +462,7 @@ private:
         const auto target = host.getUnitAt(nearBank);
         const UnitId guns[] = {spawn(AI_ID, Units::X_ARTILLERY_EXTRARANGE, artyPos[0], enemySquadIds::arty1),
                                spawn(AI_ID, Units::X_ARTILLERY_EXTRARANGE, artyPos[1], enemySquadIds::arty2)};
+        for (const UnitId gun : guns) riverGuns.add(gun);
 
         utils.startCutscene();
         startPanTo(nearBank, 3);
@@ -461,8 +514,12 @@ private:
         };
         if (!enemiesDetected || std::ranges::none_of(artyPos, isSwept)) return;
         host.removeTrigger(BY_NAME(onRadarUsed));
-        accomplishMissionWithPause(missionIds::useRadar);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareRadarUsed));
     }
+
+    void prepareRadarUsed() { play(BY_NAME(showRadarUsed)); }
+
+    void showRadarUsed() { accomplishMissionWithPause(missionIds::useRadar); }
 
     void prepareDestroyArtyProgress() {
         playCounter(BY_NAME(showDestroyArtyProgress), missionIds::destroyArty, artyToDestroy);
@@ -481,9 +538,16 @@ private:
     // The last squad, and victory
 
     void sendTheFinalSquad() {
-        spawnAll(AI_ID, enemySquadIds::finalSquad, finalSquad);
+        for (const ShortSpawnRow& row : finalSquad) {
+            finalAttackers.add(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::finalSquad, row));
+        }
         utils.attackOrder(enemySquadIds::finalSquad, farBank, 3);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareFinalSquadCutscene));
+    }
 
+    void prepareFinalSquadCutscene() { play(BY_NAME(showTheFinalSquad)); }
+
+    void showTheFinalSquad() {
         utils.startCutscene();
         host.displaySubtitle(Text::T_MISSION_REINFORCEMENTS_ENEMY);
         panTo({16, 19}, 3);
@@ -507,6 +571,8 @@ private:
             utils.showMissionProgress(destroyed, Text::T_CAMP_L2_1_PRIMARY5_COUNTER);
             return;
         }
+        // From here on no defeat can come.
+        if (!decideVictory()) return;
         accomplishMissionWithPause(missionIds::destroyEnemy);
         startVictoryCutscene();
     }
@@ -521,8 +587,7 @@ private:
 
     // The news of a lost tank may still be waiting in the queue, behind the victory.
     void closeObjectives() override {
-        if (std::ranges::all_of(heavyTanks,
-                                [this](UnitId tank) { return host.getUnitById(tank).has_value(); })) {
+        if (std::ranges::all_of(heavyTanks, [this](UnitId tank) { return isOwnedBy(tank, PLAYER_ID); })) {
             utils.missionCheckerAccomplish(missionIds::keepTanks);
         } else if (isInProgress(missionIds::keepTanks)) {
             failMission(missionIds::keepTanks);

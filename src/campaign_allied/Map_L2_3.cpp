@@ -130,6 +130,9 @@ private:
     Stored<int> numberOfWavesSpawned{*this, "numberOfWavesSpawned", 0};
     Handover<Tile> defenderTile{*this, "defenderX", "defenderY"};
     Handover<SquadId> bridgeCapturer{*this, "bridgeCapturer"};
+    Handover<Tile> capturerTile{*this, "capturerX", "capturerY"};
+    // Each gun counts once, whichever way it is lost.
+    StoredSet<UnitId> guns{*this, "guns"};
 
     // Start-up
 
@@ -139,7 +142,10 @@ private:
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(transitionToFail));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(onBridgeCaptured));
         host.addOnUnitCapturedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(enemyCapturedBridge));
+        // The player's last unit may also be taken, or burnt out of its bunker.
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
+        host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(checkForEnd));
+        host.addOnBunkerClearedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
 
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_BUILDING_HQ, hqId}, BY_NAME(onHqCaptured));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_BUILDING_HQ, outpostId}, BY_NAME(onOutpostGotten));
@@ -150,10 +156,9 @@ private:
         for (const Units gun : {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE}) {
             host.addOnUnitHasAttackedTrigger({AI_ID, gun}, BY_NAME(onArtyAttacked));
         }
-        for (const Units gun :
-             {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE, Units::X_ARTILLERY_AA}) {
-            host.addOnUnitDestroyedTrigger({AI_ID, gun}, BY_NAME(onArtyDestroyed));
-        }
+        // Also aboard a carrier that is not the enemy's.
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onArtyDestroyed));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onArtyCaptured));
 
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
         host.addOnOrderDefendRetreatTrigger(BY_NAME(callForSupport));
@@ -167,6 +172,9 @@ private:
         utils.setIsAttackable(bridgeId, false);
         utils.setIsAttackable(hqId, false);
         host.gainGold(PLAYER_ID, 1500);
+        for (SquadId squad = enemySquadIds::arty1; squad <= enemySquadIds::arty4; squad = squad + 1) {
+            for (const Unit gun : host.getSquadUnits(squad)) guns.add(gun.getId());
+        }
     }
 
     // Intro
@@ -203,33 +211,34 @@ private:
         utils.setMissionProgress(missionIds::destroyArty, 0, artyToDestroy);
     }
 
-    // The bridge is taken, which wakes the guns and starts the waves.
+    // The bridge is taken, which wakes the guns and starts the waves. What it decides is decided at once.
 
     void onBridgeCaptured(Unit capturer) {
         host.removeTrigger(BY_NAME(onBridgeCaptured));
         lockMovement(artyIds.back());
         giveOrders(artyOrders);
-        accomplishMissionWithPause(missionIds::capBridge);
-        showTheFarBank(capturer);
-
-        utils.disablePlayerInteraction();
+        if (!isAccomplished(missionIds::capBridge)) accomplishMission(missionIds::capBridge);
         openMission(missionIds::getOutpost);
         openMission(missionIds::getFactory);
         spawnAttackers = true;
         lastAttackersSpawnedInRound = host.getCurrentRound() - firstWaveHeadStart;
-        host.wait(2);
-        utils.enablePlayerInteraction();
-
-        if (areGunsAndHqDone()) startVictoryCutscene();
+        capturerTile = capturer.getTile();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareFarBankCutscene));
+        if (areGunsAndHqDone()) winIfTheBridgeIsHeld();
     }
 
-    void showTheFarBank(Unit capturer) {
+    void prepareFarBankCutscene() { play(BY_NAME(showTheFarBank)); }
+
+    void showTheFarBank() {
         utils.startCutscene();
         say(Text::T_SUBTITLE_PRAISE_2, 3);
         showBuilding(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR1, outpostTile, 4, 2);
         showBuilding(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR2, factoryTile, 6, 2);
-        sayWhilePanning(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR3, capturer.getTile(), 5);
+        sayWhilePanning(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR3, capturerTile, 5);
         utils.endCutscene();
+        utils.disablePlayerInteraction();
+        host.wait(2);
+        utils.enablePlayerInteraction();
     }
 
     // Waves, for as long as the player holds the bridge
@@ -265,12 +274,19 @@ private:
         openMissionWithPause(missionIds::defBridge);
     }
 
-    // The bridge is lost and retaken, any number of times.
+    // The bridge is lost and retaken, any number of times. Who holds it is settled at once; the cutscene only
+    // tells of it.
 
     void enemyCapturedBridge(Unit capturingUnit) {
         host.removeTrigger(BY_NAME(enemyCapturedBridge));
         bridgeCapturer = capturingUnit.getSquadId();
         spawnAttackers = false;
+        // The bridge is to be taken again.
+        if (isAccomplished(missionIds::capBridge) && utils.mayChangeObjective(IN_PROGRESS)) {
+            host.setMissionStatus(missionIds::capBridge, IN_PROGRESS);
+        }
+        redirectAttackers(AiOrder::DEFEND, 2);
+        host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(onBridgeRecaptured));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnemyBridgeCapturedCutscene));
     }
 
@@ -280,20 +296,15 @@ private:
         utils.startCutscene();
         sayWhilePanning(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR5, bridgeTile, 4);
         utils.endCutscene();
-        utils.setMissionStatus(missionIds::capBridge, IN_PROGRESS);
-        redirectAttackers(AiOrder::DEFEND, 2);
-        host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(onBridgeRecaptured));
-        // The player may have been quicker than this cutscene.
-        if (isOwnedBy(bridgeId, PLAYER_ID)) onBridgeRecaptured();
     }
 
     void onBridgeRecaptured() {
-        accomplishMissionWithPause(missionIds::capBridge);
+        host.removeTrigger(BY_NAME(onBridgeRecaptured));
+        if (!isAccomplished(missionIds::capBridge)) accomplishMission(missionIds::capBridge);
         if (areGunsAndHqDone()) {
-            startVictoryCutscene();
+            winIfTheBridgeIsHeld();
             return;
         }
-        host.removeTrigger(BY_NAME(onBridgeRecaptured));
         redirectAttackers(AiOrder::ATTACK, 3, stormTheBridge);
         spawnAttackers = true;
         host.addOnUnitCapturedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(enemyCapturedBridge));
@@ -355,8 +366,17 @@ private:
         }
     }
 
-    void onArtyDestroyed(Unit arty) {
-        if (!isArty(arty)) return;
+    // A gun is destroyed, taken over, or goes down with what carried it.
+    void onArtyDestroyed(Unit unit) {
+        countGunLost(unit);
+        for (const Unit aboard : Utils::lostAboard(unit)) countGunLost(aboard);
+    }
+
+    void onArtyCaptured(Unit /*capturer*/, Unit unit) { countGunLost(unit); }
+
+    void countGunLost(Unit gun) {
+        if (!guns.contains(gun.getId())) return;
+        guns.remove(gun.getId());
         utils.incrementMissionProgress(missionIds::destroyArty);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionProgress));
     }
@@ -374,6 +394,7 @@ private:
             return;
         }
         host.removeTrigger(BY_NAME(onArtyDestroyed));
+        host.removeTrigger(BY_NAME(onArtyCaptured));
         accomplishMissionWithPause(missionIds::destroyArty);
         checkForVictory();
     }
@@ -383,7 +404,7 @@ private:
     void onScoutCalled(Tile /*target*/, Tile arrival, Unit scout) {
         if (!scoutArea.contains(arrival)) return;
         host.removeTrigger(BY_NAME(onScoutCalled));
-        accomplishMissionWithPause(missionIds::useScout);
+        accomplishMission(missionIds::useScout);
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_PLANE_SCOUT, scout.getId()},
                                        BY_NAME(onScoutDestroyed));
     }
@@ -406,12 +427,12 @@ private:
 
     void onOutpostGotten() {
         host.removeTrigger(BY_NAME(onOutpostGotten));
-        accomplishMissionWithPause(missionIds::getOutpost);
+        accomplishMission(missionIds::getOutpost);
     }
 
     void onFactoryGotten() {
         host.removeTrigger(BY_NAME(onFactoryGotten));
-        accomplishMissionWithPause(missionIds::getFactory);
+        accomplishMission(missionIds::getFactory);
     }
 
     // When that squad asks to withdraw, it is told to defend the tile that it reports.
@@ -423,11 +444,7 @@ private:
 
     void onHqCaptured() {
         host.removeTrigger(BY_NAME(onHqCaptured));
-        // A lost bridge stands in the way of victory even while its cutscene is still waiting.
-        if (isAccomplished(missionIds::capBridge) && isOwnedBy(bridgeId, AI_ID)) {
-            host.setMissionStatus(missionIds::capBridge, IN_PROGRESS);
-        }
-        accomplishMissionWithPause(missionIds::capHq);
+        accomplishMission(missionIds::capHq);
         checkForVictory();
     }
 
@@ -437,9 +454,27 @@ private:
 
     // Short of victory, the player is told what is left to do.
     void checkForVictory() {
-        if (areAccomplished({missionIds::destroyArty, missionIds::capHq, missionIds::capBridge})) {
-            startVictoryCutscene();
-        } else if (areGunsAndHqDone()) {
+        if (winIfTheBridgeIsHeld()) return;
+        if (isAccomplished(missionIds::destroyArty) || isAccomplished(missionIds::capHq)) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareWhatIsLeft));
+        }
+    }
+
+    // The mission is won with the guns destroyed, the headquarters taken and the bridge held. The victory
+    // waits for what is being shown, and from now on no defeat can come.
+    bool winIfTheBridgeIsHeld() {
+        if (!areAccomplished({missionIds::destroyArty, missionIds::capHq, missionIds::capBridge}) ||
+            !isOwnedBy(bridgeId, PLAYER_ID) || !decideVictory()) {
+            return false;
+        }
+        queueVictory();
+        return true;
+    }
+
+    void prepareWhatIsLeft() { play(BY_NAME(showWhatIsLeft)); }
+
+    void showWhatIsLeft() {
+        if (areGunsAndHqDone()) {
             say(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR4, 4);
         } else if (isAccomplished(missionIds::destroyArty)) {
             say(Text::T_CAMP_L2_3_PRIMARY4_FLAVOR6, 5);
@@ -458,7 +493,10 @@ private:
         utils.endCutscene();
     }
 
-    void closeObjectives() override { utils.missionCheckerAccomplish(missionIds::defBridge); }
+    // The bridge has been held if it is the player's at the end.
+    void closeObjectives() override {
+        if (isOwnedBy(bridgeId, PLAYER_ID)) utils.missionCheckerAccomplish(missionIds::defBridge);
+    }
 
     void checkForEnd() { failIfNoUnitsLeft({Units::N_BRIDGE_L, Units::N_MINE_LAND}); }
 };

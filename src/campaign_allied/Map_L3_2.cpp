@@ -197,8 +197,9 @@ private:
         for (const UnitId id : {gustavId, westernBridgeId, easternBridgeId}) {
             utils.setCanBeCaptured(id, false);
         }
-        for (const Unit guard : host.getSquadUnits(enemySquadIds::gustavGuards))
+        for (const Unit guard : host.getSquadUnits(enemySquadIds::gustavGuards)) {
             guardsOnDuty.add(guard.getId());
+        }
     }
 
     void forbidCounterAttacks() {

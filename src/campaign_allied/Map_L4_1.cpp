@@ -180,10 +180,12 @@ private:
 
     void setUpBoard() override {
         giveOrders(openingOrders);
-        for (const Unit unit : host.getSquadUnits(northernDefenders.squad))
+        for (const Unit unit : host.getSquadUnits(northernDefenders.squad)) {
             northernDefendersOnDuty.add(unit.getId());
-        for (const Unit unit : host.getSquadUnits(southernDefenders.squad))
+        }
+        for (const Unit unit : host.getSquadUnits(southernDefenders.squad)) {
             southernDefendersOnDuty.add(unit.getId());
+        }
         host.gainGold(PLAYER_ID, 1500);
     }
 

@@ -1,6 +1,24 @@
 #include "facts/Facts.h"
 
+#include <algorithm>
+
 namespace missions::tests {
+namespace {
+
+/// A unit of the human's, not a scout plane, stands on one of the tiles, not as cargo.
+Fact reachedBy(std::vector<Tile> tiles) {
+    return {"a unit of player 0 that is no scout plane stands near the bridge",
+            [=](const headless::Game& game) {
+                return std::ranges::any_of(game.board.units(), [&](const auto& entry) {
+                    const headless::Piece& unit = *entry.second;
+                    return unit.owner == 0 && !unit.isBeingLost && unit.carrier == nullptr &&
+                           unit.kind != Units::L_PLANE_SCOUT && std::ranges::count(tiles, unit.tile) > 0;
+                });
+            },
+            {{.what = Aim::occupy, .owner = 0, .tile = tiles.front()}}};
+}
+
+}  // namespace
 
 MissionFacts Map_L2_1Facts() {
     constexpr int bridge = 0;
@@ -10,28 +28,31 @@ MissionFacts Map_L2_1Facts() {
     constexpr int ambush = 2;
     constexpr int finalSquad = 6;
 
-    // Reaching the bridge is noticed anywhere in the box around its near end.
-    const Fact nearBridge = standsOnAnyOf(
-        {{8, 7}, {9, 7}, {10, 7}, {8, 8}, {9, 8}, {10, 8}, {8, 9}, {9, 9}, {10, 9}}, 0);
+    // Reaching the bridge is noticed anywhere in the box around its near end, but not of a scout plane.
+    const Fact nearBridge =
+        reachedBy({{8, 7}, {9, 7}, {10, 7}, {8, 8}, {9, 8}, {10, 8}, {8, 9}, {9, 9}, {10, 9}});
 
     return {
-        // The final squad comes only once the bridge is whole, and must be destroyed to the last man.
-        .victory = all({squadGone(bridgeDefense), whole(bridge), squadGone(finalSquad)}),
+        // The final squad comes only once the bridge is whole, and must be destroyed to the last man; the
+        // bridge
+        // need not still stand by then.
+        .victory = all({squadGone(bridgeDefense), squadGone(finalSquad)}),
         // The HQ lost.
         .defeat = lostAtLeast(1, 0, Units::L_BUILDING_HQ),
-        .objectives = {
-            {.id = 1, .accomplished = nearBridge},
-            // Seven defenders, or eleven once the ambush is out: either way every one that has come.
-            {.id = 2, .accomplished = all({squadGone(bridgeDefense), squadGone(ambush)})},
-            {.id = 3, .accomplished = whole(bridge)},
-            {.id = 7, .accomplished = squadGone(finalSquad)},
-            {.id = 4, .accomplished = lostAtLeast(2, 1, Units::X_ARTILLERY_EXTRARANGE)},
-            {.id = 5,
-             .accomplished = all({ownedBy(0, heavyTankOne), ownedBy(0, heavyTankTwo)}),
-             .failed = any({lostBy(0, heavyTankOne), lostBy(0, heavyTankTwo)}),
-             .keeps = true},
-            {.id = 6, .accomplished = cannotSay("a radar use leaves nothing on the board")},
-        },
+        .objectives =
+            {
+                {.id = 1, .accomplished = nearBridge},
+                // Seven defenders, or eleven once the ambush is out: either way every one that has come.
+                {.id = 2, .accomplished = all({squadGone(bridgeDefense), squadGone(ambush)})},
+                {.id = 3, .accomplished = whole(bridge)},
+                {.id = 7, .accomplished = squadGone(finalSquad)},
+                {.id = 4, .accomplished = lostAtLeast(2, 1, Units::X_ARTILLERY_EXTRARANGE)},
+                {.id = 5,
+                 .accomplished = all({ownedBy(0, heavyTankOne), ownedBy(0, heavyTankTwo)}),
+                 .failed = any({lostBy(0, heavyTankOne), lostBy(0, heavyTankTwo)}),
+                 .keeps = true},
+                {.id = 6, .accomplished = cannotSay("a radar use leaves nothing on the board")},
+            },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
     };

@@ -13,11 +13,44 @@ Fact nothingLeftBut(PlayerId player, std::vector<Units> spared, std::string what
         const Units kind{code};
         if (std::ranges::find(spared, kind) == spared.end()) none.push_back(noneOf(player, kind));
     }
-    return {"player " + std::to_string(player) + " has nothing left but " + what, [none](const headless::Game& game) {
+    return {"player " + std::to_string(player) + " has nothing left but " + what,
+            [none](const headless::Game& game) {
                 for (const Fact& fact : none)
                     if (!fact.holds(game)) return false;
                 return true;
             }};
+}
+
+/// Destroyed or captured, either of which takes a gun out of its squad for good.
+Fact takenOut(int unit) {
+    return {"unit " + std::to_string(unit) + " has been taken out",
+            [=](const headless::Game& game) {
+                const headless::Piece* piece = game.board.find(UnitId{unit});
+                return piece == nullptr || piece->isBeingLost || piece->owner != piece->firstOwner ||
+                       piece->squad != piece->firstSquad;
+            },
+            {{.what = Aim::destroy, .unit = unit}}};
+}
+
+/// The player has had the building, though the enemy may have taken it back since.
+Fact takenOnce(int unit) {
+    return {"player 0 has once had unit " + std::to_string(unit),
+            [=](const headless::Game& game) {
+                return std::ranges::any_of(game.board.everyUnit(), [&](const headless::Piece& piece) {
+                    return piece.id == UnitId{unit} && piece.hasBelongedTo(0);
+                });
+            },
+            {{.what = Aim::capture, .unit = unit}}};
+}
+
+/// The bridge is in the player's hands, standing or wrecked: whoever holds the crossing holds it.
+Fact heldBy(PlayerId player, int bridge) {
+    return {"player " + std::to_string(player) + " holds bridge " + std::to_string(bridge),
+            [=](const headless::Game& game) {
+                const headless::Piece* piece = game.board.find(UnitId{bridge});
+                return piece != nullptr && piece->owner == player && !piece->isBeingLost;
+            },
+            {{.what = Aim::capture, .unit = bridge}}};
 }
 
 }  // namespace
@@ -28,19 +61,21 @@ MissionFacts Map_L2_3Facts() {
     constexpr int bridge = 16;
     constexpr int artillery[] = {6, 5, 4, 3};
 
-    // The four guns are counted only when destroyed, and each squad holds one of them.
-    const Fact artilleryDestroyed = all({gone(artillery[0]), gone(artillery[1]), gone(artillery[2]), gone(artillery[3])});
+    // The four guns count destroyed or taken over, and each squad holds one of them.
+    const Fact artilleryDestroyed =
+        all({takenOut(artillery[0]), takenOut(artillery[1]), takenOut(artillery[2]), takenOut(artillery[3])});
     const auto scoutRow = [](int y) {
         return standsOnAnyOf({{3, y}, {4, y}, {5, y}, {6, y}, {7, y}, {8, y}, {9, y}}, 0);
     };
 
     MissionFacts facts;
-    facts.victory = all({ownedBy(0, hq), artilleryDestroyed, ownedBy(0, bridge)});
+    // The headquarters once taken, the guns out and the bridge held.
+    facts.victory = all({takenOnce(hq), artilleryDestroyed, heldBy(0, bridge)});
     // Large bridges and mines are no force to fight on with.
     facts.defeat = nothingLeftBut(0, {Units::N_BRIDGE_L, Units::N_MINE_LAND}, "large bridges and land mines");
     facts.objectives = {
-        {.id = 1, .accomplished = ownedBy(0, bridge)},
-        {.id = 2, .accomplished = ownedBy(0, bridge), .keeps = true},
+        {.id = 1, .accomplished = heldBy(0, bridge)},
+        {.id = 2, .accomplished = heldBy(0, bridge), .keeps = true},
         {.id = 3, .accomplished = ownedBy(0, hq)},
         {.id = 6, .accomplished = artilleryDestroyed},
         // Captured or destroyed: either way the computer no longer has it.
@@ -48,7 +83,8 @@ MissionFacts Map_L2_3Facts() {
         {.id = 5, .accomplished = any({ownedBy(0, outpost), gone(outpost)})},
         // The scout is called down onto a tile of the area over the guns.
         {.id = 7,
-         .accomplished = any({scoutRow(28), scoutRow(29), scoutRow(30), scoutRow(31), scoutRow(32), scoutRow(33)})},
+         .accomplished =
+             any({scoutRow(28), scoutRow(29), scoutRow(30), scoutRow(31), scoutRow(32), scoutRow(33)})},
     };
     return facts;
 }

@@ -7,7 +7,7 @@ namespace missions::tests {
 namespace {
 
 /// The player has no living unit of any kind but the given ones.
-Fact nothingLeftBut(PlayerId player, std::vector<Units> spared, std::string what) {
+Fact nothingLeftBut(PlayerId player, std::vector<Units> spared, const std::string& what) {
     std::vector<Fact> none;
     for (int code = 0; code <= static_cast<int>(Units::L_TRUCK_MINOR_LEADER); ++code) {
         const Units kind{code};
@@ -15,9 +15,7 @@ Fact nothingLeftBut(PlayerId player, std::vector<Units> spared, std::string what
     }
     return {"player " + std::to_string(player) + " has nothing left but " + what,
             [none](const headless::Game& game) {
-                for (const Fact& fact : none)
-                    if (!fact.holds(game)) return false;
-                return true;
+                return std::ranges::all_of(none, [&](const Fact& fact) { return fact.holds(game); });
             }};
 }
 

@@ -69,10 +69,12 @@ std::optional<std::string> Winner::pushOn() const {
     // Buildings are to be taken, not destroyed.
     const Piece* taker = fighter();
     for (const auto& [id, unit] : referee.game().board.units()) {
-        if (taker == nullptr || unit->owner != 1 || !headless::isBuilding(unit->kind) || !unit->canBeCaptured)
+        if (taker == nullptr || unit->owner != 1 || !headless::isBuilding(unit->kind) || !unit->canBeCaptured) {
             continue;
-        if (taker->tile != unit->tile)
+        }
+        if (taker->tile != unit->tile) {
             return fmt::format("move {} {} {}", taker->id.value, unit->tile.x, unit->tile.y);
+        }
         return fmt::format("capture {} {}", taker->id.value, id.value);
     }
     for (const auto& [id, unit] : referee.game().board.units()) {
@@ -115,8 +117,9 @@ std::optional<std::string> Winner::attack(const Piece& aimedAt) const {
     while (outermost->carrier != nullptr) outermost = outermost->carrier;
     const Piece& target = *outermost;
     if (target.owner == human) return std::nullopt;
-    if (const Piece* attacker = fighter())
+    if (const Piece* attacker = fighter()) {
         return fmt::format("attack {} {} 0", attacker->id.value, target.id.value);
+    }
     return fmt::format("destroy {}", target.id.value);
 }
 
@@ -147,8 +150,9 @@ std::optional<std::string> Winner::lineFor(const Aim& aim) {
         case Aim::occupy:
             for (const auto& [id, unit] : board.units()) {
                 if (unit->owner != human || unit->isBeingLost || isMine(*unit)) continue;
-                if (aim.kind != anyTemplate ? unit->kind != aim.kind : !headless::isGroundUnit(unit->kind))
+                if (aim.kind != anyTemplate ? unit->kind != aim.kind : !headless::isGroundUnit(unit->kind)) {
                     continue;
+                }
                 if (unit->carrier != nullptr) {
                     return fmt::format("unload {} {} {} {}", unit->carrier->id.value, aim.tile.x, aim.tile.y,
                                        id.value);
