@@ -565,14 +565,14 @@ private:
 
     void supplyCrateDeployed() {
         if (!isInProgress(missionIds::deploySupplyCrate)) return;
-        accomplishMission(missionIds::deploySupplyCrate);
+        accomplishInPlay({missionIds::deploySupplyCrate});
         host.removeTrigger(BY_NAME(supplyCrateDeployed));
     }
 
     // The captures. Each is rewarded again when a building is lost and taken back, but counted once.
 
     void countCapture(MissionId objective, UnitId building) {
-        if (!isAccomplished(objective)) accomplishMission(objective);
+        if (!isAccomplished(objective)) accomplishInPlay({objective});
         checkForVictory();
         utils.setIsAttackable(building, true);
         host.gainGold(PLAYER_ID, goldForACapture);
@@ -716,7 +716,9 @@ private:
 
     void stopAttackingHint1(const Attack& attack) { hintLaterNotToAttack(Units::X_BUILDING_HQ, attack); }
 
-    void stopAttackingHint2(const Attack& attack) { hintLaterNotToAttack(Units::X_BUILDING_AIRFIELD, attack); }
+    void stopAttackingHint2(const Attack& attack) {
+        hintLaterNotToAttack(Units::X_BUILDING_AIRFIELD, attack);
+    }
 };
 
 }  // namespace

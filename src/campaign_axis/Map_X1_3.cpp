@@ -204,7 +204,7 @@ private:
     void outpostCaptured() {
         host.removeTrigger(BY_NAME(outpostCaptured));
         utils.setIsAttackable(depotId, true);
-        accomplishMission(missionIds::recaptureOutpost);
+        accomplishInPlay({missionIds::recaptureOutpost});
         play(BY_NAME(outpostCapturedCutscene));
     }
 
@@ -327,7 +327,7 @@ private:
     void stopAttackingHint(const Attack& attack) { hintLaterNotToAttack(Units::X_BUILDING_HQ, attack); }
 
     // The mainland's emplacements must stay manned: a crew that leaves can open the objective again. Neither
-    // change holds up what is on screen.
+    // change gives input back under what else is on screen.
 
     void countOnTheMainland(int step) {
         constexpr MissionId objective = missionIds::recaptureBunkers;
@@ -336,7 +336,7 @@ private:
             if (step < 0 && !isInProgress(objective)) reopenMission(objective);
             play(BY_NAME(recaptureBunkerProgressPopup));
         } else if (step > 0 && !isAccomplished(objective)) {
-            accomplishMission(objective);
+            accomplishInPlay({objective});
         }
     }
 

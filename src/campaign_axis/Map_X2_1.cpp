@@ -451,7 +451,7 @@ private:
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldCounter));
             return;
         }
-        accomplishMission(missionIds::RESUPPLY_AIRFIELDS);
+        accomplishInPlay({missionIds::RESUPPLY_AIRFIELDS});
         checkForVictory();
     }
 
@@ -554,7 +554,7 @@ private:
             return;
         }
         if (isAccomplished(missionIds::DESTROY_ENEMY_PATROLS)) return;
-        accomplishMission(missionIds::DESTROY_ENEMY_PATROLS);
+        accomplishInPlay({missionIds::DESTROY_ENEMY_PATROLS});
         checkForVictory();
     }
 
@@ -593,7 +593,7 @@ private:
             return;
         }
         host.removeTrigger(BY_NAME(onScoutPlaneDestroyed));
-        accomplishMission(missionIds::DESTROY_SCOUTS);
+        accomplishInPlay({missionIds::DESTROY_SCOUTS});
     }
 
     void prepareScoutCounter() { play(BY_NAME(showScoutCounter)); }

@@ -342,7 +342,7 @@ private:
 
     void onRailBridgeCaptured() {
         host.removeTrigger(BY_NAME(onRailBridgeCaptured));
-        accomplishMission(missionIds::recaptureRailroadBridge);
+        accomplishInPlay({missionIds::recaptureRailroadBridge});
         checkForVictory();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRailBridgeCutscene));
     }

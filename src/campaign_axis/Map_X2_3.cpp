@@ -157,7 +157,6 @@ private:
     Handover<UnitId> riverbankUnit{*this, "riverbankUnit"};
     Handover<UnitId> unitEnteredRiverbank{*this, "unitEnteredRiverbank"};
     Handover<UnitId> outpost{*this, "HQ"};
-    Handover<UnitId> hintedUnit{*this, "hintedUnit"};
 
     // Start-up
 
@@ -182,6 +181,7 @@ private:
                                        BY_NAME(onAirfieldDestroyed));
         watchTiles(riverBankTiles, {AI_ID}, StopUnit::no, BY_NAME(onRiverBankEntered));
         watchTiles(approachArea, {AI_ID}, StopUnit::no, BY_NAME(onUnitsApproachRiverBank));
+        host.addOnUnitCreatedTrigger(AI_ID, anyTemplate, BY_NAME(onEnemyUnitCreated));
 
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::X_BUILDING_HQ}, BY_NAME(showAttackedWarning));
         host.addOnUnitHasAttackedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(stopAttackingHint));
@@ -480,7 +480,7 @@ private:
 
     void onEnemyHQdestroyed() {
         host.removeTrigger(BY_NAME(onEnemyHQdestroyed));
-        accomplishMission(missionIds::destroyOutpost);
+        accomplishInPlay({missionIds::destroyOutpost});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareOutpostDestroyedCutscene));
         checkForVictory();
     }
@@ -537,11 +537,11 @@ private:
         setCounted(crew, true);
         utils.incrementMissionProgress(missionIds::occupyBunkers);
         if (progressOf(missionIds::occupyBunkers) >= bunkersToOccupy) {
-            accomplishMission(missionIds::occupyBunkers);
             host.removeTrigger(BY_NAME(onBunkerOccupied));
             host.removeTrigger(BY_NAME(onUnitUnloadedFromBunker));
             host.removeTrigger(BY_NAME(onBunkerBurntOut));
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerPraise));
+            accomplishInPlay({missionIds::occupyBunkers});
             return;
         }
         prepareBunkerOccupiedMissionProgress();
@@ -595,17 +595,7 @@ private:
     }
 
     // The bridge is to be held, not shot at. The hint waits for what is on screen.
-    void stopAttackingHint(const Attack& attack) {
-        if (attack.isAoe || !attack.defender || attack.attacker.getTemplateId() == Units::N_MINE_LAND) return;
-        hintedUnit = attack.defender->getId();
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareStopAttackingHint));
-    }
-
-    void prepareStopAttackingHint() { play(BY_NAME(showStopAttackingHint)); }
-
-    void showStopAttackingHint() {
-        if (const auto unit = host.getUnitById(hintedUnit)) utils.stopAttackingBuilding(*unit);
-    }
+    void stopAttackingHint(const Attack& attack) { hintLaterNotToAttack(Units::N_BRIDGE_L, attack); }
 
     // The river watch. The first ground unit to come near opens the objective, and the first across fails it.
     // Either may be dead by the player's turn; the cutscene then has nothing to point at.
@@ -640,6 +630,18 @@ private:
         if (enemy) restoreFog(enemy->getTile(), 1);
         utils.endCutscene();
         openMissionWithPause(missionIds::denyCrossings);
+    }
+
+    // A unit that comes into being on the bank, or near it, has crossed or come near as surely as one that
+    // walked there.
+    void onEnemyUnitCreated(Unit unit) {
+        const Tile tile = unit.getTile();
+        if (contains(riverBankTiles, tile) && !hasBeenCrossed()) {
+            onRiverBankEntered(tile, AI_ID, unit.getTemplateId(), unit.getId());
+        }
+        if (approachArea.contains(tile) && riverbankUnit.get() == noUnit) {
+            onUnitsApproachRiverBank(tile, AI_ID, unit.getTemplateId(), unit.getId());
+        }
     }
 
     void onRiverBankEntered(Tile, PlayerId, Units kind, UnitId id) {

@@ -6,15 +6,15 @@ namespace {
 // A ground unit of the computer's (infantry, tanks, trucks or guns) stands on the player's river bank.
 Fact enemyOnBank() {
     const auto onBank = [](Units kind) {
-        return standsOnAnyOf({{11, 28}, {10, 27}, {10, 26}, {10, 25}, {11, 24}, {11, 23}, {11, 22},
-                              {11, 21}, {11, 20}, {11, 19}, {12, 18}, {12, 17}, {13, 16}, {13, 15},
-                              {14, 14}, {14, 13}, {15, 13}, {16, 12}, {16, 11}, {17, 10}, {18, 10},
-                              {18, 11}, {19, 11}, {20, 11}, {21, 11}, {22, 12}},
-                             1, kind);
+        return standsOnAnyOf(
+            {{11, 28}, {10, 27}, {10, 26}, {10, 25}, {11, 24}, {11, 23}, {11, 22}, {11, 21}, {11, 20},
+             {11, 19}, {12, 18}, {12, 17}, {13, 16}, {13, 15}, {14, 14}, {14, 13}, {15, 13}, {16, 12},
+             {16, 11}, {17, 10}, {18, 10}, {18, 11}, {19, 11}, {20, 11}, {21, 11}, {22, 12}},
+            1, kind);
     };
     Fact some = onBank(Units::L_INFANTRY_MG);
-    for (int kind = static_cast<int>(Units::L_INFANTRY_MG) + 1; kind <= static_cast<int>(Units::L_ARTILLERY_HOWITZER);
-         ++kind)
+    for (int kind = static_cast<int>(Units::L_INFANTRY_MG) + 1;
+         kind <= static_cast<int>(Units::L_ARTILLERY_HOWITZER); ++kind)
         some = any({some, onBank(static_cast<Units>(kind))});
     return {"a ground unit of player 1 stands on the river bank",
             [some](const headless::Game& game) { return some.holds(game); }};
@@ -37,8 +37,8 @@ MissionFacts Map_X2_3Facts() {
     // The headquarters is lost when it is destroyed while it is the player's.
     const auto headquartersLost = [] { return destroyedWhileOwnedBy(0, headquarters); };
     return {
-        .victory = all({ownedBy(0, bridge), no(headquartersLost()), gone(airfield), roundAtLeast(outpostRound),
-                        outpostDestroyed()}),
+        .victory = all({ownedBy(0, bridge), no(headquartersLost()), gone(airfield),
+                        roundAtLeast(outpostRound), outpostDestroyed()}),
         // The bridge is lost when it is taken, by anyone, or destroyed.
         .defeat = any({lostBy(0, bridge), headquartersLost()}),
         .objectives =
