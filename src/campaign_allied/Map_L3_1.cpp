@@ -496,7 +496,6 @@ private:
         if (!isAccomplished(missionIds::captureAirfield)) spawn(AI_ID, Units::X_PLANE_LIGHT, runway, squad);
     }
 
-
     // Victory
 
     void checkForVictory() {

@@ -551,7 +551,9 @@ private:
 
     // The hint that the gun is to be taken, not destroyed. It waits for whatever else is on screen.
 
-    void hintNotToAttackTheGun(const Attack& attack) { hintLaterNotToAttack(Units::X_ARTILLERY_GUSTAF, attack); }
+    void hintNotToAttackTheGun(const Attack& attack) {
+        hintLaterNotToAttack(Units::X_ARTILLERY_GUSTAF, attack);
+    }
 
     // The gun's flight, if it is pressed while a bridge stands
 
@@ -661,7 +663,6 @@ private:
             order(enemySquadIds::gustavAttackers2, AiOrder::DEFEND, evacTile, 3, {FLAG_KILL_ALL_AT_WAY});
         }
     }
-
 
     // Victory and defeat
 

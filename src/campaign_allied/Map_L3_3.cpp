@@ -528,8 +528,6 @@ private:
         queueVictory();
     }
 
-
-
     // The gun is lost also with whatever carried it.
     void onCarrierLost(Unit carrier) {
         for (const Unit cargo : Utils::lostAboard(carrier)) {

@@ -534,11 +534,9 @@ private:
         queueVictory();
     }
 
-
     // The hint that the depot is to be taken, not destroyed. It waits for whatever else is on screen.
 
     void hintNotToAttackTheDepot(const Attack& attack) { hintLaterNotToAttack(Units::X_BUILDING_HQ, attack); }
-
 
     void playVictory() override {
         utils.startCutscene();

@@ -640,8 +640,9 @@ private:
 
     // The hint that the factory is to be taken, not destroyed. It waits for whatever else is on screen.
 
-    void hintNotToAttackTheFactory(const Attack& attack) { hintLaterNotToAttack(Units::N_BUILDING_TANKFACTORY, attack); }
-
+    void hintNotToAttackTheFactory(const Attack& attack) {
+        hintLaterNotToAttack(Units::N_BUILDING_TANKFACTORY, attack);
+    }
 
     void queueVictoryCutscene() { queueVictory(); }
 

@@ -861,7 +861,6 @@ private:
         }
     }
 
-
     void prepareTankFactoryDestroyedCutscene() { play(BY_NAME(startTankFactoryDestroyedCutscene)); }
 
     void prepareHqDestroyedCutscene() { play(BY_NAME(startHqDestroyedCutscene)); }

@@ -69,7 +69,8 @@ std::optional<std::string> Winner::pushOn() const {
     // Buildings are to be taken, not destroyed.
     const Piece* taker = fighter();
     for (const auto& [id, unit] : referee.game().board.units()) {
-        if (taker == nullptr || unit->owner != 1 || !headless::isBuilding(unit->kind) || !unit->canBeCaptured) {
+        if (taker == nullptr || unit->owner != 1 || !headless::isBuilding(unit->kind) ||
+            !unit->canBeCaptured) {
             continue;
         }
         if (taker->tile != unit->tile) {
