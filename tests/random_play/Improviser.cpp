@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "headless/Kinds.h"
 
@@ -42,8 +43,18 @@ std::string Improviser::nextLine() {
         return oneIn(2) ? "advance" : fmt::format("advance {}", dice.roll(1, 40) * 0.25);
     }
     while (true) {
-        if (const Line line = command()) return *line + (oneIn(5) ? " &" : "");
+        const Line line = command();
+        if (line && !isOutOfReach(*line)) return *line + (oneIn(5) ? " &" : "");
     }
+}
+
+/// What the human does with the screen waits for input to be his: nobody selects during a cutscene.
+bool Improviser::isOutOfReach(const std::string& line) const {
+    static const std::set<std::string_view> byHand{"select", "deselect", "select-tile", "deselect-tile", "press",
+                                                   "release", "cursor",   "pad"};
+    const auto& controls = game.controls;
+    const bool isHeldBack = game.turns.player() == 0 && (controls.isInputBlocked || controls.isInCutscene);
+    return isHeldBack && byHand.contains(std::string_view(line).substr(0, line.find(' ')));
 }
 
 Improviser::Line Improviser::command() {

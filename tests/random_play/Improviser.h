@@ -21,6 +21,7 @@ private:
     using Test = std::function<bool(const headless::Piece&)>;
 
     Line command();
+    bool isOutOfReach(const std::string& line) const;
     Line aimedAtATrigger();
     Line eventOf(TriggerKind kind);
     Line attack();
