@@ -14,8 +14,9 @@ Fact enemyTanksLostAtLeast(int count) {
     return {"player 1 has lost " + std::to_string(count) + " or more tanks of any kind",
             [=](const headless::Game& game) {
                 return std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& unit) {
-                           if (unit.firstOwner != 1 || std::ranges::count(tanks, unit.kind) == 0)
+                           if (unit.firstOwner != 1 || std::ranges::count(tanks, unit.kind) == 0) {
                                return false;
+                           }
                            const headless::Piece* living = game.board.find(unit.id);
                            return living == nullptr || living->isBeingLost || living->owner != 1 ||
                                   living->squad != living->firstSquad;

@@ -6,21 +6,6 @@
 namespace missions::tests {
 namespace {
 
-/// The player has no living unit of any kind but the given ones.
-Fact nothingLeftBut(PlayerId player, std::vector<Units> spared, std::string what) {
-    std::vector<Fact> none;
-    for (int code = 0; code <= static_cast<int>(Units::L_TRUCK_MINOR_LEADER); ++code) {
-        const Units kind{code};
-        if (std::ranges::find(spared, kind) == spared.end()) none.push_back(noneOf(player, kind));
-    }
-    return {"player " + std::to_string(player) + " has nothing left but " + what,
-            [none](const headless::Game& game) {
-                for (const Fact& fact : none)
-                    if (!fact.holds(game)) return false;
-                return true;
-            }};
-}
-
 /// Destroyed or captured, either of which takes a gun out of its squad for good.
 Fact takenOut(int unit) {
     return {"unit " + std::to_string(unit) + " has been taken out",
@@ -72,7 +57,7 @@ MissionFacts Map_L2_3Facts() {
     // The headquarters once taken, the guns out and the bridge held.
     facts.victory = all({takenOnce(hq), artilleryDestroyed, heldBy(0, bridge)});
     // Large bridges and mines are no force to fight on with.
-    facts.defeat = nothingLeftBut(0, {Units::N_BRIDGE_L, Units::N_MINE_LAND}, "large bridges and land mines");
+    facts.defeat = hasNothingBut(0, {Units::N_BRIDGE_L, Units::N_MINE_LAND});
     facts.objectives = {
         {.id = 1, .accomplished = heldBy(0, bridge)},
         {.id = 2, .accomplished = heldBy(0, bridge), .keeps = true},

@@ -4,22 +4,7 @@
 #include <vector>
 
 namespace missions::tests {
-namespace {
-
-/// The player has no living unit of any kind but the given ones.
-Fact nothingLeftBut(PlayerId player, std::vector<Units> spared, const std::string& what) {
-    std::vector<Fact> none;
-    for (int code = 0; code <= static_cast<int>(Units::L_TRUCK_MINOR_LEADER); ++code) {
-        const Units kind{code};
-        if (std::ranges::find(spared, kind) == spared.end()) none.push_back(noneOf(player, kind));
-    }
-    return {"player " + std::to_string(player) + " has nothing left but " + what,
-            [none](const headless::Game& game) {
-                return std::ranges::all_of(none, [&](const Fact& fact) { return fact.holds(game); });
-            }};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MissionFacts Map_L3_2Facts() {
     constexpr int gun = 9;
@@ -40,10 +25,9 @@ MissionFacts Map_L3_2Facts() {
                          any({standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF), gone(gun)}),
                          squadGone(guards), squadGone(extraGuards)});
     // The gun destroyed, or fled over a bridge; scouts, mines and obstacles are no force to fight on with.
-    facts.defeat = any({gone(gun), nothingLeftBut(0,
-                                                  {Units::N_MINE_LAND, Units::L_PLANE_SCOUT,
-                                                   Units::N_EMPLACEMENT_WIRE, Units::N_EMPLACEMENT_METAL},
-                                                  "scouts, mines, wire and metal obstacles")});
+    facts.defeat =
+        any({gone(gun), hasNothingBut(0, {Units::N_MINE_LAND, Units::L_PLANE_SCOUT, Units::N_EMPLACEMENT_WIRE,
+                                          Units::N_EMPLACEMENT_METAL})});
     facts.objectives = {
         {.id = 1, .accomplished = bothBridgesDown},
         {.id = 2, .accomplished = gunTaken},

@@ -14,8 +14,9 @@ Fact enemyOnBank() {
     };
     Fact some = onBank(Units::L_INFANTRY_MG);
     for (int kind = static_cast<int>(Units::L_INFANTRY_MG) + 1;
-         kind <= static_cast<int>(Units::L_ARTILLERY_HOWITZER); ++kind)
+         kind <= static_cast<int>(Units::L_ARTILLERY_HOWITZER); ++kind) {
         some = any({some, onBank(static_cast<Units>(kind))});
+    }
     return {"a ground unit of player 1 stands on the river bank",
             [some](const headless::Game& game) { return some.holds(game); }};
 }
