@@ -155,6 +155,7 @@ private:
         host.addOnUnitHasAttackedTrigger({PLAYER_ID, gun}, BY_NAME(hintNotToAttackTheGun),
                                          BY_NAME(stopAttackingHint));
         host.addOnUnitDestroyedTrigger({anyPlayer, gun}, BY_NAME(transitionToFail));
+        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onCarrierLost));
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
         // What the player loses to a capture or a flamethrower is lost as well.
         host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(checkForEnd));
@@ -681,6 +682,13 @@ private:
         host.removeUnitEx(gustavId, true);
         utils.hideDialogue();
         utils.endCutscene();
+    }
+
+    // The gun is lost also with whatever carried it.
+    void onCarrierLost(Unit carrier) {
+        for (const Unit cargo : Utils::lostAboard(carrier)) {
+            if (cargo.getId() == gustavId) transitionToFail();
+        }
     }
 
     // Once the gun is on its way, its flight shows the loss, whatever else is lost meanwhile.
