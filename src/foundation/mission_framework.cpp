@@ -81,10 +81,13 @@ void CampaignMission::missionFailed() {
 void CampaignMission::announceDefeat() {
     utils.disablePlayerInteraction();
     utils.hideDialogue();
-    utils.isSettlingTheEnding = true;
-    closeObjectivesInDefeat();
-    utils.isSettlingTheEnding = false;
-    announceAndEndGame(Text::T_MISSION_FAILED);
+    // Something of the ending's own may have begun during that pause: it too plays out first.
+    utils.whenNothingIsPresented([this] {
+        utils.isSettlingTheEnding = true;
+        closeObjectivesInDefeat();
+        utils.isSettlingTheEnding = false;
+        announceAndEndGame(Text::T_MISSION_FAILED);
+    });
 }
 
 void CampaignMission::announceAndEndGame(TextKey outcome) {
