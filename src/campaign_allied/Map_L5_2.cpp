@@ -284,7 +284,8 @@ private:
             base.setSupplyLoad(0);
             host.wait(0.25);
         }
-        // Of two deliveries at once, only one may start the attack; and the base may have been taken meanwhile.
+        // Of two deliveries at once, only one may start the attack; and the base may have been taken
+        // meanwhile.
         if (base.getHealth() != baseMaxHp || isAccomplished(missionIds::repairBase)) return;
         if (base.getPlayerId() != PLAYER_ID) return;
 

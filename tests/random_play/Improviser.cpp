@@ -50,8 +50,8 @@ std::string Improviser::nextLine() {
 
 /// What the human does with the screen waits for input to be his: nobody selects during a cutscene.
 bool Improviser::isOutOfReach(const std::string& line) const {
-    static const std::set<std::string_view> byHand{"select", "deselect", "select-tile", "deselect-tile", "press",
-                                                   "release", "cursor",   "pad"};
+    static const std::set<std::string_view> byHand{"select", "deselect", "select-tile", "deselect-tile",
+                                                   "press",  "release",  "cursor",      "pad"};
     const auto& controls = game.controls;
     const bool isHeldBack = game.turns.player() == 0 && (controls.isInputBlocked || controls.isInCutscene);
     return isHeldBack && byHand.contains(std::string_view(line).substr(0, line.find(' ')));
