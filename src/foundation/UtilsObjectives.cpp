@@ -4,7 +4,10 @@ namespace missions {
 
 void Utils::disablePlayerInteraction() { host.blockUI(true); }
 
-void Utils::enablePlayerInteraction() { host.blockUI(false); }
+void Utils::enablePlayerInteraction() {
+    // The game ends with input blocked.
+    if (!isOutcomeShown) host.blockUI(false);
+}
 
 void Utils::createMissions(std::span<const MissionRow> rows) {
     for (const MissionRow& row : rows) {

@@ -91,6 +91,8 @@ void CampaignMission::announceDefeat() {
 }
 
 void CampaignMission::announceAndEndGame(TextKey outcome) {
+    // The game ends with input blocked, whatever was given back while the objectives were settled.
+    utils.disablePlayerInteraction();
     utils.isOutcomeShown = true;
     say(outcome, 4);
     utils.endGame();

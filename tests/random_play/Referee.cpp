@@ -176,6 +176,7 @@ void Referee::judgePresentation(const std::string& operation, const std::string&
 }
 
 void Referee::judgeEnd(const std::string& call) {
+    if (call == "endGame" && !watched->controls.isInputBlocked) breaks("the game ends with input free");
     if (mission == nullptr) return;
     const auto words = playtest::splitAtBlanks(call);
     if (words[0] == "endMultiplayerGame") {
