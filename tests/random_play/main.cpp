@@ -128,7 +128,8 @@ public:
                        wonByWinner);
         } else {
             fmt::print(
-                "{}: {} events{}; liveness not judged: the winning player cannot win it from the start\n",
+                "{}: {} events{}; liveness not judged: the winning player cannot aim at the whole "
+                "victory, or cannot win it from the start\n",
                 map, eventsPlayed, counts);
         }
         for (const auto& [rule, games] : rulesBroken) fmt::print("  {} games: {}\n", games, rule);
