@@ -171,6 +171,16 @@ Fact takenOnceBy(PlayerId player, Units kind) {
             }};
 }
 
+Fact heldOnceBy(PlayerId player, int unit) {
+    return {fmt::format("{} has held unit {}", ownerName(player), unit),
+            [=](const Game& game) {
+                return std::ranges::any_of(game.board.everyUnit(), [&](const Piece& piece) {
+                    return piece.id == UnitId{unit} && piece.hasBelongedTo(player);
+                });
+            },
+            {{.what = Aim::capture, .unit = unit}}};
+}
+
 Fact hasNothingBut(PlayerId player, std::initializer_list<Units> kinds) {
     const std::vector<Units> kept(kinds);
     return {fmt::format("{} has nothing but {} kinds of unit", ownerName(player), kept.size()),

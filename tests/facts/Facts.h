@@ -97,6 +97,8 @@ Fact lostFromSquadsAtLeast(int count, PlayerId player, std::initializer_list<int
 Fact destroyedWhileOwnedBy(PlayerId player, int unit);
 /// A unit of that kind that the player did not start with has been his at some moment.
 Fact takenOnceBy(PlayerId player, Units kind);
+/// The unit has been the player's at some moment, though it may have been taken back since.
+Fact heldOnceBy(PlayerId player, int unit);
 /// The player has no living unit but of those kinds.
 Fact hasNothingBut(PlayerId player, std::initializer_list<Units> kinds);
 /// A unit of the player's (of that kind, if given) stands on the tile, not as cargo.

@@ -1,25 +1,6 @@
 #include "facts/Facts.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-
 namespace missions::tests {
-namespace {
-
-// The player has held the building at some moment. The board starts it as the enemy's, as the intro leaves
-// it, so having held it is having taken it.
-Fact takenBy(PlayerId player, int unit) {
-    return {fmt::format("player {} has taken unit {}", player, unit),
-            [=](const headless::Game& game) {
-                return std::ranges::any_of(game.board.everyUnit(), [&](const headless::Piece& piece) {
-                    return piece.id == UnitId{unit} && piece.hasBelongedTo(player);
-                });
-            },
-            {{.what = Aim::capture, .unit = unit}}};
-}
-
-}  // namespace
 
 MissionFacts Map_X1_2Facts() {
     constexpr int playerBase = 7;
@@ -33,8 +14,8 @@ MissionFacts Map_X1_2Facts() {
     return {
         // Both buildings must have been taken, but the computer may have taken the first one back before the
         // second falls; the player holds at least the one he took last.
-        .victory = all({alive(playerBase), alive(supplyBase), alive(airfield), takenBy(0, supplyBase),
-                        takenBy(0, airfield), any({ownedBy(0, supplyBase), ownedBy(0, airfield)})}),
+        .victory = all({alive(playerBase), alive(supplyBase), alive(airfield), heldOnceBy(0, supplyBase),
+                        heldOnceBy(0, airfield), any({ownedBy(0, supplyBase), ownedBy(0, airfield)})}),
         // Destroying a headquarters or the airfield loses the mission, whoever holds it; taking the player's
         // base does not.
         .defeat = any({gone(playerBase), gone(supplyBase), gone(airfield)}),

@@ -47,18 +47,6 @@ Fact enemiesDefeated() {
             std::move(aims)};
 }
 
-// The player has held the unit at some moment. The board starts it as the enemy's, as the intro leaves it,
-// so having held it is having taken it.
-Fact takenBy(PlayerId player, int unit) {
-    return {fmt::format("player {} has taken unit {}", player, unit),
-            [=](const headless::Game& game) {
-                return std::ranges::any_of(game.board.everyUnit(), [&](const headless::Piece& piece) {
-                    return piece.id == UnitId{unit} && piece.hasBelongedTo(player);
-                });
-            },
-            {{.what = Aim::capture, .unit = unit}}};
-}
-
 }  // namespace
 
 MissionFacts Map_X2_2Facts() {
@@ -72,7 +60,7 @@ MissionFacts Map_X2_2Facts() {
     constexpr int destroyArtillery = 5;
     return {
         // The railway bridge, once retaken, may have been lost again; the road bridge must be the player's.
-        .victory = all({takenBy(0, railwayBridge), ownedBy(0, roadBridge), no(wrecked(railwayBridge)),
+        .victory = all({heldOnceBy(0, railwayBridge), ownedBy(0, roadBridge), no(wrecked(railwayBridge)),
                         alive(headquarters), enemiesDefeated()}),
         // The headquarters is lost only when it is destroyed while it is the player's.
         .defeat = any({wrecked(roadBridge), wrecked(railwayBridge), destroyedWhileOwnedBy(0, headquarters)}),

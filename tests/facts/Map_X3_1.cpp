@@ -1,38 +1,14 @@
 #include "facts/Facts.h"
 
-#include <string>
-
 namespace missions::tests {
-namespace {
-
-/// The enemy has lost the unit once: it is gone, no longer his, or the human has held it, though it may have
-/// been taken back since.
-Fact lostOnceByTheEnemy(int unit) {
-    return {"the enemy has lost unit " + std::to_string(unit) + " once",
-            [=](const headless::Game& game) {
-                bool wasMade = false;
-                for (const headless::Piece& piece : game.board.everyUnit()) {
-                    if (piece.id != UnitId{unit}) continue;
-                    wasMade = true;
-                    if (piece.isGone || piece.owner != 1 || piece.isBeingLost || piece.isWrecked ||
-                        piece.hasBelongedTo(0)) {
-                        return true;
-                    }
-                }
-                return !wasMade;
-            },
-            {{.what = Aim::destroy, .unit = unit}}};
-}
-
-}  // namespace
 
 MissionFacts Map_X3_1Facts() {
     // The squad that blocks the exit; the path is clear once each of its five units has been lost by the
     // enemy, destroyed, taken or lost aboard; one taken and taken back still counts.
     constexpr int exitGuards[] = {40, 41, 42, 43, 44};
-    const Fact pathCleared = all({lostOnceByTheEnemy(exitGuards[0]), lostOnceByTheEnemy(exitGuards[1]),
-                                  lostOnceByTheEnemy(exitGuards[2]), lostOnceByTheEnemy(exitGuards[3]),
-                                  lostOnceByTheEnemy(exitGuards[4])});
+    const Fact pathCleared =
+        all({lostBy(1, exitGuards[0]), lostBy(1, exitGuards[1]), lostBy(1, exitGuards[2]),
+             lostBy(1, exitGuards[3]), lostBy(1, exitGuards[4])});
     // A unit counts as in the exit zone from its entry until it steps onto the leave ring or is destroyed;
     // one that walks out another way still counts.
     const Fact zoneFilled = cannotSay(

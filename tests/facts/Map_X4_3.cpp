@@ -1,30 +1,6 @@
 #include "facts/Facts.h"
 
-#include <string>
-
 namespace missions::tests {
-namespace {
-
-/// The enemy has lost the unit once: it is gone, no longer his, or the human has held it, though it may have
-/// been taken back since.
-Fact lostOnceByTheEnemy(int unit) {
-    return {"the enemy has lost unit " + std::to_string(unit) + " once",
-            [=](const headless::Game& game) {
-                bool wasMade = false;
-                for (const headless::Piece& piece : game.board.everyUnit()) {
-                    if (piece.id != UnitId{unit}) continue;
-                    wasMade = true;
-                    if (piece.isGone || piece.owner != 1 || piece.isBeingLost || piece.isWrecked ||
-                        piece.hasBelongedTo(0)) {
-                        return true;
-                    }
-                }
-                return !wasMade;
-            },
-            {{.what = Aim::destroy, .unit = unit}}};
-}
-
-}  // namespace
 
 MissionFacts Map_X4_3Facts() {
     constexpr int railwayGun = 0;
@@ -37,7 +13,7 @@ MissionFacts Map_X4_3Facts() {
     constexpr int gunCrew = 63;
 
     // Destroyed, or taken by the human; one taken back since still counts.
-    const Fact leaderDestroyed = lostOnceByTheEnemy(leaderTruck);
+    const Fact leaderDestroyed = lostBy(1, leaderTruck);
     // Either the gun is destroyed before its crew leaves it, or afterwards the ownerless gun or the whole
     // crew is; in every case the placed gun is off the board.
     const Fact gunDone =
