@@ -1,33 +1,7 @@
 #include "facts/Facts.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <string>
-#include <vector>
 
 namespace missions::tests {
-namespace {
-
-/// So many units that came in those squads of the enemy's have been lost by him once: gone, no longer his, or
-/// held by the human, though they may have been taken back since.
-Fact lostOnceFromSquads(int count, std::initializer_list<int> squads) {
-    const std::vector<int> counted(squads);
-    return {std::to_string(count) + " units of the squads from " + std::to_string(counted.front()) +
-                " have been lost once",
-            [=](const headless::Game& game) {
-                const auto lost =
-                    std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& piece) {
-                        return piece.firstOwner == 1 &&
-                               std::ranges::count(counted, piece.firstSquad.value) > 0 &&
-                               (piece.isGone || piece.owner != 1 || piece.isBeingLost || piece.isWrecked ||
-                                piece.hasBelongedTo(0));
-                    });
-                return lost >= count;
-            },
-            {{.what = Aim::destroy, .squad = counted.front()}}};
-}
-
-}  // namespace
 
 MissionFacts Map_X4_1Facts() {
     // The eight messengers, one for each defender squad; they run for the depot to report. One destroyed,
@@ -48,7 +22,7 @@ MissionFacts Map_X4_1Facts() {
     const Fact airfieldTaken = any({ownedBy(0, airfield), takenOnceBy(0, Units::L_BUILDING_AIRFIELD)});
     // Losses of the four garrison squads count from the start, ten of them, however the units went; one taken
     // back later still counts.
-    const Fact garrisonBeaten = lostOnceFromSquads(10, {9, 10, 23, 24});
+    const Fact garrisonBeaten = lostFromSquadsAtLeast(10, 1, {9, 10, 23, 24});
     return {
         .victory = all({garrisonBeaten, depotTaken, airfieldTaken}),
         // Lost when the depot or the airfield is destroyed while the enemy holds it.
