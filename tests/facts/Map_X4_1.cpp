@@ -1,6 +1,5 @@
 #include "facts/Facts.h"
 
-
 namespace missions::tests {
 
 MissionFacts Map_X4_1Facts() {
