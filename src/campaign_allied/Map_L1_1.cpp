@@ -654,14 +654,8 @@ private:
 
     void onAirstrikeCalled() {
         host.removeTrigger(BY_NAME(onAirstrikeCalled));
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirstrikeCalled));
-    }
-
-    void prepareAirstrikeCalled() { play(BY_NAME(showAirstrikeCalled)); }
-
-    void showAirstrikeCalled() {
         host.wait(1);
-        accomplishMissionWithPause(missionIds::callAirstrike);
+        accomplishInPlay({missionIds::callAirstrike});
     }
 
     // Mines. The first one found, the easy way or the hard way, brings the briefing.

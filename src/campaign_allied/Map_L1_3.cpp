@@ -172,7 +172,7 @@ private:
         constexpr Units hq = Units::X_BUILDING_HQ;
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_SHIP_AC}, BY_NAME(showAttackedWarningAC));
-        host.addOnUnitHasAttackedTrigger({PLAYER_ID, hq, enemyHQId}, BY_NAME(stopAttackingHQHint));
+        host.addOnUnitHasAttackedTrigger({PLAYER_ID, hq, enemyHQId}, BY_NAME(stopAttackingHint));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_SHIP_AC}, BY_NAME(transitionToFail));
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
 
@@ -595,11 +595,6 @@ private:
     }
 
     void showAttackedWarningAC(const Attack& attack) { warnOfAttackOn(Units::L_SHIP_AC, attack); }
-
-    // Once the mission is decided, there is nothing left to take.
-    void stopAttackingHQHint(const Attack& attack) {
-        if (!isDecided()) stopAttackingHint(attack);
-    }
 
     void checkForEnd() { failIfNoUnitsLeft({Units::N_MINE_LAND, Units::L_PLANE_SCOUT}); }
 };

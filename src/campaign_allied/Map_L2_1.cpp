@@ -353,8 +353,8 @@ private:
         host.removeTrigger(BY_NAME(startReachedBridgeCutscene));
         nearBridgeTrigger = true;
         reachedTile = reached;
-        accomplishMission(missionIds::reachBridge);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeBlastCutscene));
+        accomplishInPlay({missionIds::reachBridge});
     }
 
     void prepareBridgeBlastCutscene() { play(BY_NAME(playBridgeBlastCutscene)); }
@@ -443,10 +443,10 @@ private:
 
     void completeTheRepair() {
         host.removeTrigger(BY_NAME(onBridgeRepaired));
-        accomplishMission(missionIds::repairBridge);
         host.disableInteractionButton(InteractionButton::DETONATE_BRIDGE);
         spawnAttackers = false;
         sendTheFinalSquad();
+        accomplishInPlay({missionIds::repairBridge});
     }
 
     // The guns across the river open up in the round after the first repair step.
@@ -514,12 +514,8 @@ private:
         };
         if (!enemiesDetected || std::ranges::none_of(artyPos, isSwept)) return;
         host.removeTrigger(BY_NAME(onRadarUsed));
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareRadarUsed));
+        accomplishInPlay({missionIds::useRadar});
     }
-
-    void prepareRadarUsed() { play(BY_NAME(showRadarUsed)); }
-
-    void showRadarUsed() { accomplishMissionWithPause(missionIds::useRadar); }
 
     void prepareDestroyArtyProgress() {
         playCounter(BY_NAME(showDestroyArtyProgress), missionIds::destroyArty, artyToDestroy);

@@ -281,7 +281,7 @@ private:
 
     void onOutpostCaptured() {
         host.removeTrigger(onOutpostGotten);
-        accomplishMission(missionIds::getDepot);
+        accomplishInPlay({missionIds::getDepot});
     }
 
     void onOutpostDestroyed() {
@@ -357,7 +357,7 @@ private:
         host.removeTrigger(BY_NAME(onAirfieldGotten));
         host.removeTrigger(BY_NAME(waveSquadDestroyed));
         host.removeTrigger(BY_NAME(spawnNewWave));
-        accomplishMission(missionIds::getAirfield);
+        accomplishInPlay({missionIds::getAirfield});
     }
 
     // The ambush in the forest
@@ -438,7 +438,7 @@ private:
         } else if (decideVictory()) {
             host.removeTrigger(BY_NAME(onFactoryCaptured));
             host.removeTrigger(BY_NAME(onFactoryLost));
-            accomplishMission(missionIds::capFactories);
+            accomplishInPlay({missionIds::capFactories});
             queueVictory();
         }
     }

@@ -217,13 +217,13 @@ private:
         host.removeTrigger(BY_NAME(onBridgeCaptured));
         lockMovement(artyIds.back());
         giveOrders(artyOrders);
-        if (!isAccomplished(missionIds::capBridge)) accomplishMission(missionIds::capBridge);
         openMission(missionIds::getOutpost);
         openMission(missionIds::getFactory);
         spawnAttackers = true;
         lastAttackersSpawnedInRound = host.getCurrentRound() - firstWaveHeadStart;
         capturerTile = capturer.getTile();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareFarBankCutscene));
+        if (!isAccomplished(missionIds::capBridge)) accomplishInPlay({missionIds::capBridge});
         if (areGunsAndHqDone()) winIfTheBridgeIsHeld();
     }
 
@@ -298,16 +298,16 @@ private:
         utils.endCutscene();
     }
 
+    // With the guns and the headquarters done, the bridge retaken wins; short of that, the waves come again.
     void onBridgeRecaptured() {
         host.removeTrigger(BY_NAME(onBridgeRecaptured));
-        if (!isAccomplished(missionIds::capBridge)) accomplishMission(missionIds::capBridge);
-        if (areGunsAndHqDone()) {
-            winIfTheBridgeIsHeld();
-            return;
+        if (!areGunsAndHqDone()) {
+            redirectAttackers(AiOrder::ATTACK, 3, stormTheBridge);
+            spawnAttackers = true;
+            host.addOnUnitCapturedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(enemyCapturedBridge));
         }
-        redirectAttackers(AiOrder::ATTACK, 3, stormTheBridge);
-        spawnAttackers = true;
-        host.addOnUnitCapturedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(enemyCapturedBridge));
+        if (!isAccomplished(missionIds::capBridge)) accomplishInPlay({missionIds::capBridge});
+        if (areGunsAndHqDone()) winIfTheBridgeIsHeld();
     }
 
     // The squad that took the bridge is joined by every squad after it, garrisons too, up to the latest wave.
@@ -404,9 +404,9 @@ private:
     void onScoutCalled(Tile /*target*/, Tile arrival, Unit scout) {
         if (!scoutArea.contains(arrival)) return;
         host.removeTrigger(BY_NAME(onScoutCalled));
-        accomplishMission(missionIds::useScout);
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_PLANE_SCOUT, scout.getId()},
                                        BY_NAME(onScoutDestroyed));
+        accomplishInPlay({missionIds::useScout});
     }
 
     void onScoutDestroyed() {
@@ -427,12 +427,12 @@ private:
 
     void onOutpostGotten() {
         host.removeTrigger(BY_NAME(onOutpostGotten));
-        accomplishMission(missionIds::getOutpost);
+        accomplishInPlay({missionIds::getOutpost});
     }
 
     void onFactoryGotten() {
         host.removeTrigger(BY_NAME(onFactoryGotten));
-        accomplishMission(missionIds::getFactory);
+        accomplishInPlay({missionIds::getFactory});
     }
 
     // When that squad asks to withdraw, it is told to defend the tile that it reports.
@@ -444,7 +444,7 @@ private:
 
     void onHqCaptured() {
         host.removeTrigger(BY_NAME(onHqCaptured));
-        accomplishMission(missionIds::capHq);
+        accomplishInPlay({missionIds::capHq});
         checkForVictory();
     }
 

@@ -12,7 +12,8 @@ namespace {
 /// may man a burnt-out bunker again, but it has been taken out once.
 bool isTakenOut(const headless::Game& game, int unit) {
     const headless::Piece* piece = game.board.find(UnitId{unit});
-    return piece == nullptr || piece->isBeingLost || piece->squad != piece->firstSquad;
+    return piece == nullptr || piece->isBeingLost || piece->owner != piece->firstOwner ||
+           piece->squad != piece->firstSquad;
 }
 
 Fact takenOut(int unit) {
