@@ -78,6 +78,18 @@ Fact lostBy(PlayerId player, int unit) {
             {{.what = Aim::destroy, .unit = unit}}};
 }
 
+bool isTakenOut(const Game& game, int unit) {
+    const Piece* piece = livingUnit(game, unit);
+    return piece == nullptr || piece->isBeingLost || piece->owner != piece->firstOwner ||
+           piece->squad != piece->firstSquad;
+}
+
+Fact takenOut(int unit) {
+    return {fmt::format("unit {} has been taken out", unit),
+            [=](const Game& game) { return isTakenOut(game, unit); },
+            {{.what = Aim::destroy, .unit = unit}}};
+}
+
 Fact gone(int unit) {
     return {fmt::format("unit {} is gone", unit),
             [=](const Game& game) { return livingUnit(game, unit) == nullptr; },

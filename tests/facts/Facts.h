@@ -78,6 +78,10 @@ Fact ownedBy(PlayerId player, int unit);
 /// The unit has left the player, whichever way it went: destroyed, captured, cleared, lost as cargo. Once
 /// lost it stays lost, though it be taken back. So too for the counts of losses below.
 Fact lostBy(PlayerId player, int unit);
+/// Destroyed, captured or burnt out, all of which take a unit out of its squad for good: the enemy may man a
+/// burnt-out bunker again, or take a gun back, but it has been taken out once.
+bool isTakenOut(const headless::Game& game, int unit);
+Fact takenOut(int unit);
 /// The unit is off the board: destroyed, removed, or lost with its carrier.
 Fact gone(int unit);
 /// No living unit is in the squad; a captured unit has left it.

@@ -8,20 +8,6 @@
 namespace missions::tests {
 namespace {
 
-/// Destroyed, captured or burnt out, all of which take an emplacement out of its squad for good: the enemy
-/// may man a burnt-out bunker again, but it has been taken out once.
-bool isTakenOut(const headless::Game& game, int unit) {
-    const headless::Piece* piece = game.board.find(UnitId{unit});
-    return piece == nullptr || piece->isBeingLost || piece->owner != piece->firstOwner ||
-           piece->squad != piece->firstSquad;
-}
-
-Fact takenOut(int unit) {
-    return {fmt::format("unit {} has been taken out", unit),
-            [=](const headless::Game& game) { return isTakenOut(game, unit); },
-            {{.what = Aim::destroy, .unit = unit}}};
-}
-
 /// At least that many of the computer's guns and bunkers of those kinds, less the ones named, taken out.
 Fact takenOutAtLeast(int count, std::vector<Units> kinds, std::vector<int> except) {
     return {fmt::format("{} or more guns and bunkers behind the beach have been taken out", count),

@@ -6,28 +6,6 @@
 namespace missions::tests {
 namespace {
 
-/// Destroyed or captured, either of which takes a gun out of its squad for good.
-Fact takenOut(int unit) {
-    return {"unit " + std::to_string(unit) + " has been taken out",
-            [=](const headless::Game& game) {
-                const headless::Piece* piece = game.board.find(UnitId{unit});
-                return piece == nullptr || piece->isBeingLost || piece->owner != piece->firstOwner ||
-                       piece->squad != piece->firstSquad;
-            },
-            {{.what = Aim::destroy, .unit = unit}}};
-}
-
-/// The player has had the building, though the enemy may have taken it back since.
-Fact takenOnce(int unit) {
-    return {"player 0 has once had unit " + std::to_string(unit),
-            [=](const headless::Game& game) {
-                return std::ranges::any_of(game.board.everyUnit(), [&](const headless::Piece& piece) {
-                    return piece.id == UnitId{unit} && piece.hasBelongedTo(0);
-                });
-            },
-            {{.what = Aim::capture, .unit = unit}}};
-}
-
 /// The bridge is in the player's hands, standing or wrecked: whoever holds the crossing holds it.
 Fact heldBy(PlayerId player, int bridge) {
     return {"player " + std::to_string(player) + " holds bridge " + std::to_string(bridge),
@@ -55,7 +33,7 @@ MissionFacts Map_L2_3Facts() {
 
     MissionFacts facts;
     // The headquarters once taken, the guns out and the bridge held.
-    facts.victory = all({takenOnce(hq), artilleryDestroyed, heldBy(0, bridge)});
+    facts.victory = all({heldOnceBy(0, hq), artilleryDestroyed, heldBy(0, bridge)});
     // Large bridges and mines are no force to fight on with.
     facts.defeat = hasNothingBut(0, {Units::N_BRIDGE_L, Units::N_MINE_LAND});
     facts.objectives = {
