@@ -126,6 +126,10 @@ struct ObjectiveFacts {
     int id;
     /// What holds when it turns ACCOMPLISHED.
     Fact accomplished;
+    /// Its whole condition: once this holds at rest while the objective is under way, the objective must be
+    /// ACCOMPLISHED by the end of the human's next turn, unless the game has ended or is being lost. None
+    /// where part of the condition is an act that the board cannot say.
+    std::optional<Fact> completes = std::nullopt;
     /// What holds when it turns FAILED. Without one, it fails only with the game.
     std::optional<Fact> failed = std::nullopt;
     /// It stands for keeping something, so it is never ACCOMPLISHED in a game that is lost.

@@ -8,9 +8,20 @@
 namespace missions::tests {
 namespace {
 
-const std::set<std::pair<std::string_view, int>> meantReopenings{
+struct Reopening {
+    std::string_view map;
+    int objective;
+    /// The status that it may take after it was accomplished.
+    std::string_view status;
+    auto operator<=>(const Reopening&) const = default;
+};
+
+const std::set<Reopening> meantReopenings{
 #include "MeantReopenings.inc"
 };
+
+/// The turn by whose end something that calls for the human must have come.
+int endOfTheHumansNextTurn(int turn) { return turn % 2 == 0 ? turn + 2 : turn + 1; }
 
 /// What puts something in front of the player.
 const std::set<std::string_view> presentations{"displaySubtitle", "displaySubtitleAutoEx",
@@ -89,8 +100,8 @@ void Referee::judgeObjective(const std::string& call) {
     const bool closes = status == "ACCOMPLISHED" || status == "FAILED";
 
     if (const auto closed = closedObjectives.find(objective); closed != closedObjectives.end()) {
-        const bool isMeant = status == "IN_PROGRESS" && closed->second == "ACCOMPLISHED" &&
-                             meantReopenings.contains({map, objective});
+        const bool isMeant = closed->second == "ACCOMPLISHED" &&
+                             meantReopenings.contains({map, objective, status});
         if (!isMeant) {
             return breaks(
                 fmt::format("objective {} turns {} after it was {}", objective, status, closed->second));
@@ -219,8 +230,28 @@ std::optional<std::string> Referee::judgeState() {
     }
     // A victory that has been decided rules the defeat out.
     if (!defeatDeadline && !victoryMayBeDecided && mission->defeat && mission->defeat->holds(game())) {
-        defeatDeadline = turn % 2 == 0 ? turn + 2 : turn + 1;
+        defeatDeadline = endOfTheHumansNextTurn(turn);
         defeatReason = mission->defeat->text();
+    }
+    return judgeCompletion(turn);
+}
+
+std::optional<std::string> Referee::judgeCompletion(int turn) {
+    if (defeatIsSetOff || defeatDeadline) return {};
+    for (const ObjectiveFacts& facts : mission->objectives) {
+        if (!facts.completes) continue;
+        const bool isUnderWay = game().objectives.read(MissionId{facts.id}).status == MissionStatus::IN_PROGRESS;
+        const auto deadline = completionDeadlines.find(facts.id);
+        if (!isUnderWay) {
+            if (deadline != completionDeadlines.end()) completionDeadlines.erase(deadline);
+            continue;
+        }
+        if (deadline == completionDeadlines.end()) {
+            if (facts.completes->holds(game())) completionDeadlines[facts.id] = endOfTheHumansNextTurn(turn);
+        } else if (turn > deadline->second) {
+            return fmt::format("objective {} is still under way by the end of the human's next turn, though {}",
+                               facts.id, facts.completes->text());
+        }
     }
     return {};
 }

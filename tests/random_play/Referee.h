@@ -36,6 +36,8 @@ private:
     void judgePresentation(const std::string& operation, const std::string& call);
     void judgeEnd(const std::string& call);
     std::optional<std::string> judgeState();
+    /// An objective whose whole condition has held while it was under way is accomplished in time.
+    std::optional<std::string> judgeCompletion(int turn);
     void breaks(std::string rule);
     /// The call that is running, or 0 for the host's own work.
     Serial current() const;
@@ -65,6 +67,9 @@ private:
     std::string defeatReason;
     /// Objectives that fail only with the game, and have failed before it was seen to be lost.
     std::set<int> failedOnlyWithTheGame;
+    /// Objectives whose whole condition has held while they were under way: the turn by whose end each must
+    /// be accomplished.
+    std::map<int, int> completionDeadlines;
 
     // What is on screen
     std::optional<Serial> cutsceneOwner;
