@@ -9,8 +9,7 @@ namespace missions::tests {
 namespace {
 
 bool canSaveNow(const headless::Game& game) {
-    return game.hasStarted() && !game.isOver() && game.turns.player() == 0 && game.isAtRest() &&
-           game.dispatcher.module().canBeSaved();
+    return game.hasStarted() && !game.isOver() && game.isAtRest() && game.dispatcher.module().canBeSaved();
 }
 
 /// What the resume callbacks themselves do stays out of the trace.

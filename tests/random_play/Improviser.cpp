@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "headless/Kinds.h"
 
@@ -39,6 +40,10 @@ bool canCarry(const Piece& unit) {
 }  // namespace
 
 std::string Improviser::nextLine() {
+    if (followUp) {
+        std::string line = *std::exchange(followUp, std::nullopt);
+        if (!isOutOfReach(line)) return line;
+    }
     if (!game.isAtRest() && oneIn(4)) {
         return oneIn(2) ? "advance" : fmt::format("advance {}", dice.roll(1, 40) * 0.25);
     }
@@ -79,17 +84,22 @@ Improviser::Line Improviser::eventOf(TriggerKind kind) {
     };
     using enum TriggerKind;
     switch (kind) {
-        case UnitDestroyed:
-            return onUnit("destroy", [this](const Piece& unit) { return isTarget(unit) && !isSpared(unit); });
+        case UnitDestroyed: {
+            const Piece* unit = subject(aim.player, [this](const Piece& other) {
+                return other.isAttackable && other.owner != nobody && !isSpared(other);
+            });
+            return unit == nullptr ? Line{} : takeOut(*unit);
+        }
         case UnitMoved:
         case EnterTile: return onUnit("move", canMove, tile());
         case UnitHasAttacked: return attack();
         case UnitCaptured: {
             const PlayerId capturer = aim.player == anyPlayer ? dice.roll(0, 1) : aim.player;
-            const bool isNamed = aim.templateId != anyTemplate || aim.unitId != noUnit;
+            // Now and then what the capturer has had before: a unit taken back.
+            const bool takesBack = oneIn(3);
             return byActor("capture", capturer, [=, this](const Piece& unit) {
                 return unit.canBeCaptured && !isSpared(unit) && unit.owner != capturer &&
-                       (isNamed || isBridge(unit) || headless::isBuilding(unit.kind));
+                       unit.carrier == nullptr && (!takesBack || unit.hasBelongedTo(capturer));
             });
         }
         case BunkerCleared:
@@ -148,6 +158,50 @@ Improviser::Line Improviser::eventOf(TriggerKind kind) {
     return {};
 }
 
+const Piece& Improviser::outermost(const Piece& unit) {
+    const Piece* carrier = &unit;
+    while (carrier->carrier != nullptr) carrier = carrier->carrier;
+    return *carrier;
+}
+
+Improviser::Line Improviser::takeOut(const Piece& unit) {
+    const Piece& carrier = outermost(unit);
+    // A carrier that must last is not sunk for its cargo.
+    const bool isAboard = &carrier != &unit && !isSpared(carrier);
+    const PlayerId enemy = unit.owner == 0 ? 1 : 0;
+    const Piece* enemyUnit = actor(enemy);
+    enum Road { destroyed, captured, burntOut, lostAboard };
+    switch (static_cast<Road>(dice.roll(0, 3))) {
+        case captured:
+            if (!isAboard && enemyUnit != nullptr && unit.canBeCaptured) {
+                return fmt::format("capture {} {}", enemyUnit->id.value, unit.id.value);
+            }
+            break;
+        case burntOut:
+            if (isEmplacement(carrier) && carrier.owner != nobody && !isSpared(carrier)) {
+                return fmt::format("clear {} {}", enemyUnit ? enemyUnit->id.value : unit.id.value,
+                                   carrier.id.value);
+            }
+            break;
+        case lostAboard: {
+            if (isAboard) return fmt::format("destroy {}", carrier.id.value);
+            if (!canMove(unit) || !headless::isGroundUnit(unit.kind) || canCarry(unit)) break;
+            const Piece* transporter = anyUnit([&unit](const Piece& other) {
+                return canCarry(other) && other.owner == unit.owner && &other != &unit && other.isAttackable;
+            });
+            if (transporter == nullptr) break;
+            followUp = fmt::format("destroy {}", transporter->id.value);
+            return fmt::format("load {} {}", transporter->id.value, unit.id.value);
+        }
+        case destroyed: break;
+    }
+    if (isAboard) return fmt::format("destroy {}", carrier.id.value);
+    if (enemyUnit != nullptr && oneIn(2)) {
+        return fmt::format("attack {} {} 0", enemyUnit->id.value, unit.id.value);
+    }
+    return fmt::format("destroy {}", unit.id.value);
+}
+
 Improviser::Line Improviser::attack() {
     // The unit that the trigger names may be on either end.
     const Piece* attacker =
@@ -204,7 +258,7 @@ Improviser::Line Improviser::squadEvent(TriggerKind kind) {
     if (member == nullptr) return {};
     const int squad = member->squad.value;
 
-    if (kind == TriggerKind::SquadDestroyed) return fmt::format("destroy {}", member->id.value);
+    if (kind == TriggerKind::SquadDestroyed) return takeOut(*member);
     if (kind != TriggerKind::AiCalculation) {
         const auto* verb = kind == TriggerKind::OrderDefendSupport ? "ask-support" : "ask-retreat";
         return fmt::format("{} {} {} {} 2", verb, squad, member->id.value, tile());

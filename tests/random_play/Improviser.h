@@ -21,6 +21,11 @@ private:
     using Test = std::function<bool(const headless::Piece&)>;
 
     Line command();
+    /// A line that takes the unit from its owner by one of the roads, picked at random: destroyed, captured,
+    /// burnt out, lost aboard what carries it or loaded first and lost so.
+    Line takeOut(const headless::Piece& unit);
+    /// What carries the unit at the outermost, or the unit itself.
+    static const headless::Piece& outermost(const headless::Piece& unit);
     bool isOutOfReach(const std::string& line) const;
     Line aimedAtATrigger();
     Line eventOf(TriggerKind kind);
@@ -46,6 +51,8 @@ private:
     headless::Dice& dice;
     /// What the line that is being made up should match.
     TriggerFilter aim;
+    /// The line that finishes a road begun by the line before.
+    std::optional<std::string> followUp;
     /// Most games should last, so in most of them nothing ends the units whose loss is a defeat.
     bool sparesVitalUnits = !oneIn(4);
     /// Some should reach the late rounds: in those no building falls, and turns are short.

@@ -21,7 +21,9 @@ const std::set<std::string_view> events{
     "deselect-tile", "press",      "release",   "cursor",         "pad",       "finish-orders", "fail-order",
     "ask-support",   "ask-retreat"};
 
-/// How a game stands, as far as timing must not change it.
+const char* whenOf(Twin twin);
+
+/// How a game stands, as far as timing and saves must not change it.
 struct Standing {
     std::string outcome;
     std::map<int, std::pair<std::string, int>> objectives;
@@ -39,28 +41,27 @@ Standing standingOf(const headless::Game& game) {
     return standing;
 }
 
-std::string differenceOf(const Standing& plain, const Standing& overlapped) {
+std::string differenceOf(const Standing& plain, const Standing& overlapped, Twin twin) {
+    const char* when = whenOf(twin);
     if (plain.outcome != overlapped.outcome) {
-        return fmt::format("the game ends in {}, and in {} when events overlap", plain.outcome,
-                           overlapped.outcome);
+        return fmt::format("the game ends in {}, and in {} {}", plain.outcome, overlapped.outcome, when);
     }
     for (const auto& [id, objective] : plain.objectives) {
         const auto other = overlapped.objectives.find(id);
         const auto otherObjective =
             other == overlapped.objectives.end() ? std::pair<std::string, int>{"missing", 0} : other->second;
         if (otherObjective != objective) {
-            return fmt::format("objective {} stands {} at {}, and {} at {} when events overlap", id,
-                               objective.first, objective.second, otherObjective.first,
-                               otherObjective.second);
+            return fmt::format("objective {} stands {} at {}, and {} at {} {}", id, objective.first,
+                               objective.second, otherObjective.first, otherObjective.second, when);
         }
     }
     for (const auto& [id, unit] : plain.units) {
         const auto other = overlapped.units.find(id);
-        if (other == overlapped.units.end()) return fmt::format("unit {} is gone when events overlap", id);
-        if (other->second != unit) return fmt::format("unit {} has another owner when events overlap", id);
+        if (other == overlapped.units.end()) return fmt::format("unit {} is gone {}", id, when);
+        if (other->second != unit) return fmt::format("unit {} has another owner {}", id, when);
     }
     for (const auto& [id, unit] : overlapped.units) {
-        if (!plain.units.contains(id)) return fmt::format("unit {} is there only when events overlap", id);
+        if (!plain.units.contains(id)) return fmt::format("unit {} is there only {}", id, when);
     }
     return {};
 }
@@ -78,19 +79,31 @@ bool isHumanHeldBack(const headless::Game& game) {
            (game.controls.isInputBlocked || game.controls.isInCutscene);
 }
 
+struct Difference {
+    std::string what;
+    Lines twin;
+};
+
 struct Played {
-    /// The lines as played, with the waits that were put in.
+    /// The lines as played, with the waits and saves that were put in.
     Lines lines;
     /// The standing after each line of the plain game, where the game was at rest, and at the end.
     std::map<std::size_t, Standing> standings;
 };
 
-/// The lines played as they are or, overlapped, each event half a second after the one before, as soon as
-/// the player could do it. Nothing if a line fails.
-std::optional<Played> play(const Lines& lines, bool overlap) {
+/// Whether the host lets the game be saved now: at rest, in either player's turn.
+bool canBeSavedNow(const headless::Game& game) {
+    return game.hasStarted() && !game.isOver() && game.isAtRest() && game.dispatcher.module().canBeSaved();
+}
+
+/// The lines played as they are; overlapped, each event half a second after the one before, as soon as the
+/// player could do it; or saved and resumed after every line where the host allows it. Nothing if a line
+/// fails.
+std::optional<Played> play(const Lines& lines, Twin twin) {
     playtest::Session session;
     Played played;
     bool started = false;
+    const bool overlap = twin == Twin::overlapped;
     try {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
@@ -121,6 +134,10 @@ std::optional<Played> play(const Lines& lines, bool overlap) {
             started = started || line.starts_with("start");
             const headless::Game& game = session.game();
             if (game.isAtRest() || game.isOver()) played.standings[i] = standingOf(game);
+            if (twin == Twin::saved && canBeSavedNow(game)) {
+                played.lines.emplace_back("resume");
+                playLine(session, played.lines.back());
+            }
         }
     } catch (const playtest::Failure&) {
         return std::nullopt;
@@ -128,59 +145,67 @@ std::optional<Played> play(const Lines& lines, bool overlap) {
     return played;
 }
 
-struct Difference {
-    std::string what;
-    Lines twin;
-};
-
 /// What the two games show otherwise where they both come to rest, or at the end.
-Difference compare(const Lines& lines) {
-    const auto plain = play(lines, false);
-    const auto twin = play(lines, true);
-    if (!plain || !twin) return {};
+Difference compare(const Lines& lines, Twin twin) {
+    const auto plain = play(lines, Twin::plain);
+    const auto other = play(lines, twin);
+    if (!plain || !other) return {};
     for (const auto& [line, standing] : plain->standings) {
-        const auto other = twin->standings.find(line);
-        if (other == twin->standings.end()) continue;
-        if (auto difference = differenceOf(standing, other->second); !difference.empty()) {
-            return {difference, twin->lines};
+        const auto twinStanding = other->standings.find(line);
+        if (twinStanding == other->standings.end()) continue;
+        if (auto difference = differenceOf(standing, twinStanding->second, twin); !difference.empty()) {
+            return {difference, other->lines};
         }
     }
     return {};
 }
 
+const char* whenOf(Twin twin) { return twin == Twin::overlapped ? "when events overlap" : "when saved"; }
+
 }  // namespace
 
-bool keepsToItsTiming(const std::filesystem::path& file) {
-    Lines lines;
-    // A save cannot fall while something is under way.
-    for (std::string& line : commandsOf(file, true)) {
-        if (line != "resume") lines.push_back(std::move(line));
-    }
-    lines.emplace_back("advance");
-    Difference difference = compare(lines);
-    if (difference.what.empty()) return true;
+std::optional<std::string> differenceWithTwin(Lines lines, Twin twin, bool prints) {
+    Difference difference = compare(lines, twin);
+    if (difference.what.empty()) return std::nullopt;
     // The game without the lines after `start` that the difference does not need.
     for (auto i = std::ssize(lines) - 2; i > 0 && !lines[static_cast<std::size_t>(i)].starts_with("start");
          --i) {
         Lines without = lines;
         without.erase(without.begin() + i);
-        if (Difference shorter = compare(without); shorter.what == difference.what) {
+        if (Difference shorter = compare(without, twin); shorter.what == difference.what) {
             lines = std::move(without);
             difference = std::move(shorter);
         }
     }
-    fmt::print(stderr, "# {}: {}\n# the events overlapping, as far as the player could act\n{}\n",
-               file.string(), difference.what, fmt::join(difference.twin, "\n"));
+    if (prints) {
+        fmt::print(stderr, "# {}\n# {}\n{}\n", difference.what,
+                   twin == Twin::overlapped ? "the events overlapping, as far as the player could act"
+                                            : "saved and resumed wherever the host allows",
+                   fmt::join(difference.twin, "\n"));
+    }
+    return difference.what;
+}
+
+bool keepsToItsTiming(const std::filesystem::path& file, Twin twin) {
+    Lines lines;
+    // A twin saves where it may; the plain game does not.
+    for (std::string& line : commandsOf(file, true)) {
+        if (line != "resume") lines.push_back(std::move(line));
+    }
+    lines.emplace_back("advance");
+    if (!differenceWithTwin(lines, twin, false)) return true;
+    fmt::print(stderr, "# {}:\n", file.string());
+    differenceWithTwin(lines, twin, true);
     return false;
 }
 
-int playOverlapped(const std::string& map) {
+int playTwins(const std::string& map, Twin twin) {
     int differences = 0;
     for (const auto& file : scenariosOf(map)) {
-        if (!keepsToItsTiming(file)) ++differences;
+        if (!keepsToItsTiming(file, twin)) ++differences;
     }
-    fmt::print("{}: {} scenarios played overlapped, {} ended otherwise\n", map, scenariosOf(map).size(),
-               differences);
+    fmt::print("{}: {} scenarios played {}, {} ended otherwise\n", map, scenariosOf(map).size(),
+               twin == Twin::overlapped ? "overlapped" : "with saves", differences);
     return differences == 0 ? 0 : 1;
 }
 

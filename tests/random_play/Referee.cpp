@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -19,6 +20,9 @@ struct Reopening {
 const std::set<Reopening> meantReopenings{
 #include "MeantReopenings.inc"
 };
+
+/// How long an objective's popup stays up.
+constexpr double popupSeconds = 2;
 
 /// The turn by whose end something that calls for the human must have come.
 int endOfTheHumansNextTurn(int turn) { return turn % 2 == 0 ? turn + 2 : turn + 1; }
@@ -52,14 +56,13 @@ std::optional<std::string> Referee::play(const std::string& line) {
         session.play(playtest::readScenario(text, "play"));
     } catch (const playtest::Failure& failure) {
         if (failure.status == playtest::ExitStatus::badScenario) throw;
-        if (!broken) broken = failure.what();
+        breaks(failure.what());
     }
     if (watched != &game()) {
         watched = &game();
         watched->trace.watcher = [this](const headless::TraceLine& traced) { watch(traced); };
     }
-    if (broken) return broken;
-    if (auto state = judgeState()) return state;
+    if (auto state = judgeState()) breaks(*state);
     return broken;
 }
 
@@ -75,6 +78,7 @@ std::string Referee::nameOf(Serial call) const {
 }
 
 void Referee::breaks(std::string rule) {
+    if (std::ranges::find(allBroken, rule) == allBroken.end()) allBroken.push_back(rule);
     if (!broken) broken = std::move(rule);
 }
 
@@ -84,7 +88,9 @@ void Referee::watch(const headless::TraceLine& line) {
         callNames.try_emplace(running->serial, running->callback->name);
     }
     const std::string operation = call.substr(0, call.find(' '));
+    if (call == "callback startVictoryCutscene" || call == "callback victoryEndGame") victoryHasBegun = true;
     if (operation == "setMissionStatus") judgeObjective(call);
+    if (operation == "setMissionProgress") judgeProgress(call);
     if (setsOffDefeat(call) || call == "displaySubtitle T_MISSION_FAILED") {
         if (!defeatIsSetOff) presentingBeforeDefeat = presenting;
         defeatIsSetOff = true;
@@ -100,15 +106,23 @@ void Referee::judgeObjective(const std::string& call) {
     const bool closes = status == "ACCOMPLISHED" || status == "FAILED";
 
     if (const auto closed = closedObjectives.find(objective); closed != closedObjectives.end()) {
-        const bool isMeant = closed->second == "ACCOMPLISHED" &&
-                             meantReopenings.contains({map, objective, status});
+        const bool isMeant =
+            closed->second == "ACCOMPLISHED" && meantReopenings.contains({map, objective, status});
         if (!isMeant) {
             return breaks(
                 fmt::format("objective {} turns {} after it was {}", objective, status, closed->second));
         }
         closedObjectives.erase(closed);
     }
-    if (closes) closedObjectives[objective] = status;
+    if (closes) {
+        closedObjectives[objective] = status;
+        progressAtClosing[objective] = watched->objectives.read(MissionId{objective}).progress;
+    }
+    // Its popup is on screen for a while; the ending's own may crowd.
+    if (!defeatIsSetOff && !victoryHasBegun) {
+        popupUntil = watched->clock + headless::toTime(popupSeconds);
+        popupObjective = objective;
+    }
     if (defeatIsSetOff && status != "FAILED") {
         return breaks(fmt::format("objective {} turns {} once the defeat is set off", objective, status));
     }
@@ -133,6 +147,20 @@ void Referee::judgeObjective(const std::string& call) {
     }
 }
 
+void Referee::judgeProgress(const std::string& call) {
+    const auto words = playtest::splitAtBlanks(call);
+    const int objective = std::stoi(words[1]);
+    const auto closed = closedObjectives.find(objective);
+    // An objective that may fail after it was accomplished keeps counting what it may fail by.
+    const bool mayReopen = meantReopenings.contains({map, objective, "FAILED"}) ||
+                           meantReopenings.contains({map, objective, "IN_PROGRESS"});
+    if (closed != closedObjectives.end() && !mayReopen &&
+        std::stoi(words[2]) != progressAtClosing[objective]) {
+        breaks(
+            fmt::format("objective {} counts on ({}) after it was {}", objective, words[2], closed->second));
+    }
+}
+
 void Referee::judgePresentation(const std::string& operation, const std::string& call) {
     const Serial by = current();
     const auto& controls = watched->controls;
@@ -149,6 +177,9 @@ void Referee::judgePresentation(const std::string& operation, const std::string&
         if (call == "blockUI false" && controls.isInCutscene) {
             breaks(fmt::format("{} gives input back in the middle of a cutscene", nameOf(by)));
         }
+        if (call == "blockUI false" && defeatIsSetOff) {
+            breaks(fmt::format("{} gives input back once the defeat is set off", nameOf(by)));
+        }
         if (operation == "dismissSubtitle") subtitleOwner.reset();
         if (operation == "stopCutscene") {
             if (cutsceneOwner && *cutsceneOwner != by) {
@@ -163,6 +194,11 @@ void Referee::judgePresentation(const std::string& operation, const std::string&
         return breaks(fmt::format("{} presents ({}) once the defeat is set off", nameOf(by), call));
     }
     presenting.insert(by);
+    const bool coversThePopup = operation == "startCutscene" || operation.starts_with("displaySubtitle");
+    if (coversThePopup && watched->clock < popupUntil && !defeatIsSetOff && !victoryHasBegun) {
+        return breaks(
+            fmt::format("{} ({}) covers the popup of objective {}", nameOf(by), call, popupObjective));
+    }
     if (operation == "startCutscene") {
         if (controls.isInCutscene) {
             return breaks(fmt::format("{} starts a cutscene inside that of {}", nameOf(by),
@@ -195,6 +231,9 @@ void Referee::judgeEnd(const std::string& call) {
         if (won && !won->holds(*watched)) breaks("player " + words[1] + " wins, but not so: " + won->text());
         return;
     }
+    if (defeatIsSetOff && victoryMayBeDecided && mission->victory && !defeatDeadline) {
+        return breaks("the game is lost after its victory was decided");
+    }
     if (defeatIsSetOff) {
         for (const ObjectiveFacts& facts : mission->objectives) {
             const auto closed = closedObjectives.find(facts.id);
@@ -210,7 +249,14 @@ void Referee::judgeEnd(const std::string& call) {
             fmt::format("objective {} has failed in a game that is won", *failedOnlyWithTheGame.begin()));
     }
     if (mission->victory && !victoryMayBeDecided && !mission->victory->holds(*watched)) {
-        breaks("the game is won, but not so: " + mission->victory->text());
+        return breaks("the game is won, but not so: " + mission->victory->text());
+    }
+    // What was decided before the victory is shown before it.
+    for (const auto& [objective, deadline] : completionDeadlines) {
+        if (watched->objectives.read(MissionId{objective}).status == MissionStatus::IN_PROGRESS) {
+            return breaks(fmt::format("the game is won with objective {} under way, though it was complete",
+                                      objective));
+        }
     }
 }
 
@@ -240,7 +286,8 @@ std::optional<std::string> Referee::judgeCompletion(int turn) {
     if (defeatIsSetOff || defeatDeadline) return {};
     for (const ObjectiveFacts& facts : mission->objectives) {
         if (!facts.completes) continue;
-        const bool isUnderWay = game().objectives.read(MissionId{facts.id}).status == MissionStatus::IN_PROGRESS;
+        const bool isUnderWay =
+            game().objectives.read(MissionId{facts.id}).status == MissionStatus::IN_PROGRESS;
         const auto deadline = completionDeadlines.find(facts.id);
         if (!isUnderWay) {
             if (deadline != completionDeadlines.end()) completionDeadlines.erase(deadline);
@@ -249,8 +296,9 @@ std::optional<std::string> Referee::judgeCompletion(int turn) {
         if (deadline == completionDeadlines.end()) {
             if (facts.completes->holds(game())) completionDeadlines[facts.id] = endOfTheHumansNextTurn(turn);
         } else if (turn > deadline->second) {
-            return fmt::format("objective {} is still under way by the end of the human's next turn, though {}",
-                               facts.id, facts.completes->text());
+            return fmt::format(
+                "objective {} is still under way by the end of the human's next turn, though {}", facts.id,
+                facts.completes->text());
         }
     }
     return {};

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "facts/Facts.h"
 #include "playtest/Session.h"
@@ -25,6 +26,8 @@ public:
 
     headless::Game& game() { return session.game(); }
     const MissionFacts* facts() const { return mission; }
+    /// Every rule that the game has broken so far, the first first.
+    const std::vector<std::string>& everyRuleBroken() const { return allBroken; }
     /// Whether anything has set a defeat off, or shown it.
     bool isLosing() const { return defeatIsSetOff; }
 
@@ -33,6 +36,7 @@ private:
 
     void watch(const headless::TraceLine& line);
     void judgeObjective(const std::string& call);
+    void judgeProgress(const std::string& call);
     void judgePresentation(const std::string& operation, const std::string& call);
     void judgeEnd(const std::string& call);
     std::optional<std::string> judgeState();
@@ -48,6 +52,7 @@ private:
     playtest::Session session;
     headless::Game* watched = nullptr;
     std::optional<std::string> broken;
+    std::vector<std::string> allBroken;
 
     std::map<int, std::string> closedObjectives;
     int endings = 0;
@@ -71,7 +76,15 @@ private:
     /// be accomplished.
     std::map<int, int> completionDeadlines;
 
+    /// Whether the victory has begun to be played.
+    bool victoryHasBegun = false;
+    /// The progress of each closed objective, as it stood when it closed.
+    std::map<int, int> progressAtClosing;
+
     // What is on screen
+    /// An objective's popup, which nothing else covers while it is up: until when, and which objective.
+    headless::Time popupUntil = -1;
+    int popupObjective = 0;
     std::optional<Serial> cutsceneOwner;
     std::optional<Serial> subtitleOwner;
     std::map<Serial, std::string> callNames;

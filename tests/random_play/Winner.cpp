@@ -15,6 +15,12 @@ constexpr PlayerId human = 0;
 
 bool isMine(const Piece& unit) { return headless::nameOf(unit.kind).find("_MINE_") != std::string::npos; }
 
+bool isEmplacement(const Piece& unit) {
+    const std::string name = headless::nameOf(unit.kind);
+    return name.find("_BUNKER") != std::string::npos || name.find("_MG_NEST") != std::string::npos ||
+           name.find("_COAST_") != std::string::npos;
+}
+
 bool isFree(const Piece& unit) { return unit.carrier == nullptr && !unit.isBeingLost && !unit.isGone; }
 
 }  // namespace
@@ -118,7 +124,18 @@ std::optional<std::string> Winner::attack(const Piece& aimedAt) const {
     while (outermost->carrier != nullptr) outermost = outermost->carrier;
     const Piece& target = *outermost;
     if (target.owner == human) return std::nullopt;
-    if (const Piece* attacker = fighter()) {
+    const Road taking = road == Road::any ? static_cast<Road>(dice.roll(0, 2)) : road;
+    const Piece* taker = fighter();
+    if (taking == Road::captured && taker != nullptr && target.canBeCaptured && !target.isWrecked) {
+        if (taker->tile != target.tile) {
+            return fmt::format("move {} {} {}", taker->id.value, target.tile.x, target.tile.y);
+        }
+        return fmt::format("capture {} {}", taker->id.value, target.id.value);
+    }
+    if (taking == Road::burntOut && taker != nullptr && isEmplacement(target) && target.owner != nobody) {
+        return fmt::format("clear {} {}", taker->id.value, target.id.value);
+    }
+    if (const Piece* attacker = taker) {
         return fmt::format("attack {} {} 0", attacker->id.value, target.id.value);
     }
     return fmt::format("destroy {}", target.id.value);

@@ -15,7 +15,11 @@ namespace missions::tests {
 /// lost he must be able to win.
 class Winner {
 public:
-    Winner(Referee& judged, headless::Dice& chance) : referee(judged), dice(chance) {}
+    /// The road by which he takes out what he aims at.
+    enum class Road { destroyed, captured, burntOut, any };
+
+    Winner(Referee& judged, headless::Dice& chance, Road taking = Road::destroyed)
+        : referee(judged), dice(chance), road(taking) {}
 
     /// Plays towards the victory, at most that many lines. Returns a rule that the game broke meanwhile,
     /// if any; `played` has the lines. A player who pushes on also fights what the facts do not name, when
@@ -36,6 +40,7 @@ private:
 
     Referee& referee;
     headless::Dice& dice;
+    Road road;
 };
 
 }  // namespace missions::tests

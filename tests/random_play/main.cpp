@@ -33,7 +33,8 @@ void printTranscriptAndDie(int signal) {
 
 /// How far the winning player may go, and how often he tries.
 constexpr int linesToWin = 400;
-constexpr int triesToWin = 3;
+/// One try by each road, the last by all of them at random.
+constexpr int triesToWin = 4;
 const std::string cannotBeWon = "the game can no longer be won";
 
 class RandomGames {
@@ -88,6 +89,19 @@ public:
             Lines tried;
             broken = winnable(lines, seed, tried);
             if (broken && *broken != cannotBeWon) lines.insert(lines.end(), tried.begin(), tried.end());
+        }
+        // The same game, saved and resumed wherever the host allows, must end alike.
+        if (!broken && referee.game().dispatcher.module().canBeSaved()) {
+            Lines unsaved;
+            std::ranges::copy_if(lines, std::back_inserter(unsaved),
+                                 [](const std::string& line) { return line != "resume"; });
+            if (auto difference = differenceWithTwin(unsaved, Twin::saved, !survey)) {
+                if (survey)
+                    ++rulesBroken[*difference];
+                else
+                    fmt::print(stderr, "# {}, seed {}: saved, it ends otherwise\n", map, seed);
+                return false;
+            }
         }
 
         if (broken && survey) {
@@ -157,7 +171,7 @@ private:
                 if (referee.play(line)) return std::nullopt;
             }
             tried.clear();
-            Winner winner(referee, dice);
+            Winner winner(referee, dice, static_cast<Winner::Road>(attempt));
             // A game in which the human has lost something may have left him nothing to win with.
             if (winner.hasLostAnything()) return std::nullopt;
             if (auto broken = winner.playToWin(linesToWin, tried, attempt > 0)) return broken;
@@ -214,10 +228,10 @@ int judgeScenarios(const std::vector<std::string>& files) {
         Referee referee(playtest::splitAtBlanks(lines.front())[1]);
         std::optional<std::string> broken;
         try {
-            for (const std::string& line : lines) {
-                if ((broken = referee.play(line))) break;
-            }
-            if (!broken) broken = referee.play("advance");
+            // Every rule that the game breaks, for the first may hide the others.
+            for (const std::string& line : lines) broken = referee.play(line);
+            broken = referee.play("advance");
+            if (broken) broken = fmt::format("{}", fmt::join(referee.everyRuleBroken(), "; "));
             const headless::Game& game = referee.game();
             if (!broken && !game.isOver() && !referee.isLosing() && game.dispatcher.module().canBeSaved()) {
                 broken =
@@ -238,6 +252,7 @@ int runCommandLine(int argc, char** argv) {
     int events = 200;
     int firstSeed = 1;
     bool overlap = false;
+    bool saves = false;
     bool survey = false;
     bool fromTheStart = false;
     std::vector<std::string> maps;
@@ -248,6 +263,8 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--seed", firstSeed, "The first game's seed");
     app.add_flag("--overlap", overlap,
                  "Play each scenario again with every event fired while the one before it is still shown");
+    app.add_flag("--saves", saves,
+                 "Play each scenario again, saved and resumed after every line where the host allows it");
     app.add_flag("--from-the-start", fromTheStart,
                  "Only let the winning player try from the board as it starts");
     app.add_flag("--survey", survey, "Play every game, and only count the rules that they broke");
@@ -255,9 +272,10 @@ int runCommandLine(int argc, char** argv) {
                    "Only play these scenarios under the referee, without their expectations");
     app.add_option("MAP", maps, "The maps; all of them if none is given");
     CLI11_PARSE(app, argc, argv);
-    if (!judged.empty() && overlap) {
-        return std::ranges::count_if(judged,
-                                     [](const std::string& file) { return !keepsToItsTiming(file); }) == 0
+    const Twin twin = overlap ? Twin::overlapped : saves ? Twin::saved : Twin::plain;
+    if (!judged.empty() && twin != Twin::plain) {
+        return std::ranges::count_if(
+                   judged, [twin](const std::string& file) { return !keepsToItsTiming(file, twin); }) == 0
                    ? 0
                    : 1;
     }
@@ -268,8 +286,8 @@ int runCommandLine(int argc, char** argv) {
 
     int failures = 0;
     for (const std::string& map : maps) {
-        if (overlap) {
-            failures += playOverlapped(map);
+        if (twin != Twin::plain) {
+            failures += playTwins(map, twin);
             continue;
         }
         RandomGames run(map);
