@@ -45,12 +45,12 @@ TEST(StoredList, ComesBackUpToItsFirstEntryOfNone) {
                 ElementsAre("59 2 3"));
 }
 
-TEST(StoredSet, ComesBackInRisingOrderWithoutWhatWasRemoved) {
+TEST(StoredSet, ComesBackInRisingOrderWithoutWhatWasRemovedAndWithIdZero) {
     struct Map : TestMap {
         using TestMap::TestMap;
         void startGame() override {
             host.addOnGameResumeTrigger(BY_NAME(loadValues));
-            for (const int id : {7, 3, 12, 20}) ids.add(id);
+            for (const int id : {7, 3, 0, 12, 20}) ids.add(id);
             for (const int id : {7, 20, 5}) ids.remove(id);
             utils.saveValuesIntoSavefileForEmptyTable("whole", std::vector{9, 4});
         }
@@ -59,7 +59,7 @@ TEST(StoredSet, ComesBackInRisingOrderWithoutWhatWasRemoved) {
         StoredSet<int> unused{*this, "unused"};
     };
     EXPECT_THAT(play<Map>("start\nexpect value ids_highest 20\nresume").console(),
-                ElementsAre("ERROR, value was not found. The table has not been changed", "3 inserted",
+                ElementsAre("ERROR, value was not found. The table has not been changed", "0 inserted", "3 inserted",
                             "12 inserted", "4 inserted", "9 inserted", "search index invalid"));
 }
 

@@ -72,7 +72,7 @@ private:
     }
 };
 
-/// A set of ids, each 1 or more, that starts empty. A resumed game has them in rising order.
+/// A set of ids, each 0 or more, that starts empty. A resumed game has them in rising order.
 template <class Value>
 class StoredSet final : public SavedList<Value> {
 public:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Script.h"
+#include "foundation/Stored.h"
 #include "foundation/Tables.h"
 
 namespace missions {
@@ -64,7 +65,7 @@ public:
     void addValueToTableAndSave(int value, std::string_view saveName, std::vector<int>& list);
     void removeValueFromTableAndSave(int value, std::string_view saveName, std::vector<int>& list);
     void saveValuesIntoSavefileForEmptyTable(std::string_view saveName, std::span<const int> list);
-    /// The values of 1 or more that are stored by value, each once and in rising order.
+    /// The values of 0 or more that are stored by value, each once and in rising order.
     std::vector<int> loadValuesFromSavefileIntoEmptyTable(std::string_view saveName);
 
     // Cutscenes (UtilsCutscenes.cpp)
@@ -250,9 +251,10 @@ private:
     std::vector<std::function<void()>> whenFree;
     bool isQueueWaiting = false;
 
-    bool alreadyTriggered = false;
-    UnitId defenderId;
-    Units templateId = noTemplate;
+    // The warning waits for the human's turn, and a save can fall in between.
+    Handover<bool> alreadyTriggered{*this, "attackWarningPending"};
+    Handover<UnitId> defenderId{*this, "attackedUnit"};
+    Handover<Units> templateId{*this, "attackedTemplate"};
 
     CursorCallbacks cursorCallbacks{*this};
     int controllerButtonPressedCount = 0;

@@ -58,8 +58,9 @@ std::vector<int> Utils::loadValuesFromSavefileIntoEmptyTable(std::string_view sa
     const double highest = host.getValue(highestKey(saveName));
     if (highest <= 0) print("search index invalid");
 
+    // Id 0 is a unit and a squad like any other.
     std::vector<int> list;
-    for (int candidate = 1; candidate <= highest; ++candidate) {
+    for (int candidate = 0; candidate <= highest; ++candidate) {
         const double stored = host.getValue(entryKey(saveName, candidate));
         if (stored == neverStored) continue;
         list.push_back(static_cast<int>(stored));

@@ -51,9 +51,10 @@ void Utils::prepareProtectIt() {
 void Utils::protectIt() {
     const auto defender = host.getUnitById(defenderId);
     if (!defender || defender->getPlayerId() != PLAYER_ID) return;
-    pointOut(contains(buildings, templateId) ? Text::T_MISSION_BUILDING_ATTACKED_WARNING
-                                             : Text::T_MISSION_UNIT_ATTACKED_WARNING,
-             defender->getTile(), markerFor(templateId));
+    const Units kind = templateId;
+    pointOut(contains(buildings, kind) ? Text::T_MISSION_BUILDING_ATTACKED_WARNING
+                                       : Text::T_MISSION_UNIT_ATTACKED_WARNING,
+             defender->getTile(), markerFor(kind));
 }
 
 void Utils::stopAttackingBuilding(Unit attacked) {

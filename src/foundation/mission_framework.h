@@ -105,8 +105,9 @@ private:
     MissionSetup setup;
     /// An ending plays through to the end of the game, so no save can fall inside one.
     Ending playing = Ending::none;
-    /// Between a victory check's decision and its cutscene; nothing is saved while the queue plays.
-    bool victoryIsDecided = false;
+    /// Between a victory check's decision and its cutscene, which may wait for the human's turn: a save can
+    /// fall in between.
+    Handover<bool> victoryIsDecided{*this, "victoryIsDecided"};
     /// A defeat may wait for the human's turn, and a save can fall in between.
     Handover<bool> defeatIsSetOff{*this, "defeatIsSetOff"};
     Handover<UnitId> hintedBuilding{*this, "hintedBuilding"};
