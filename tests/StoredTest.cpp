@@ -59,8 +59,8 @@ TEST(StoredSet, ComesBackInRisingOrderWithoutWhatWasRemovedAndWithIdZero) {
         StoredSet<int> unused{*this, "unused"};
     };
     EXPECT_THAT(play<Map>("start\nexpect value ids_highest 20\nresume").console(),
-                ElementsAre("ERROR, value was not found. The table has not been changed", "0 inserted", "3 inserted",
-                            "12 inserted", "4 inserted", "9 inserted", "search index invalid"));
+                ElementsAre("ERROR, value was not found. The table has not been changed", "0 inserted",
+                            "3 inserted", "12 inserted", "4 inserted", "9 inserted", "search index invalid"));
 }
 
 }  // namespace

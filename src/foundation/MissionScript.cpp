@@ -13,12 +13,12 @@ MissionScript::MissionScript(MapScript& map) : MissionScript(map.context, map.ut
 void MissionScript::play(Callback<> presentation) { playDeciding(presentation, nullptr); }
 
 void MissionScript::playDeciding(Callback<> display, std::function<bool()> hasSomethingToDecide) {
-    utils.queueTable.push_back({display, std::move(hasSomethingToDecide)});
+    utils.enqueue({display, std::move(hasSomethingToDecide)});
     utils.cutsceneQueue();
 }
 
 void MissionScript::playEnding(Callback<> presentation, std::function<bool()> hasSomethingToDecide) {
-    utils.queueTable.push_back({presentation, std::move(hasSomethingToDecide), true});
+    utils.enqueue({presentation, std::move(hasSomethingToDecide), true});
     utils.cutsceneQueue();
 }
 
@@ -92,8 +92,9 @@ bool MissionScript::openMissionWithPause(MissionId id) {
 void MissionScript::openMissionsWithPause(std::initializer_list<MissionId> ids) {
     utils.disablePlayerInteraction();
     for (const MissionId id : ids) openMission(id);
-    host.wait(Utils::popupSeconds);
+    utils.holdForPopup();
     utils.enablePlayerInteraction();
+    utils.presentationHasEnded();
 }
 
 void MissionScript::accomplishMission(MissionId id) {
@@ -106,8 +107,9 @@ void MissionScript::accomplishInPlay(std::initializer_list<MissionId> ids) {
     if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
     utils.disablePlayerInteraction();
     for (const MissionId id : ids) accomplishMission(id);
-    host.wait(Utils::popupSeconds);
+    utils.holdForPopup();
     utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+    utils.presentationHasEnded();
 }
 
 void MissionScript::failMission(MissionId id) {

@@ -98,12 +98,24 @@ public:
         std::function<bool()> hasSomethingToDecide{};
         /// It belongs to the ending, so that it plays once the ending has begun.
         bool isTheEnding = false;
+        /// It was queued before the ending began: a victory comes after it, a defeat drops it.
+        bool isBeforeTheEnding = true;
     };
 
-    /// Whether something is being presented: a run of the queue, or a cutscene.
-    bool isPresenting() const { return cutsceneActive || cutscenesUnderWay > 0; }
+    /// Queues the presentation; it plays with the next run of the queue.
+    void enqueue(QueueEntry entry);
+    /// Whether the queue still holds something of before the ending that has not begun to play, or a map's
+    /// own cutscene is under way: a victory then waits for them.
+    bool hasSomethingBeforeTheVictory() const;
+
+    /// Whether something is being presented: a run of the queue, a cutscene, or an objective's popup.
+    bool isPresenting() const { return cutsceneActive || cutscenesUnderWay > 0 || popupsUnderWay > 0; }
     /// Does it as soon as nothing is presented any more: at once, if nothing is.
     void whenNothingIsPresented(std::function<void()> then);
+    /// Plays on what waits for the screen, if nothing else is presented now.
+    void presentationHasEnded();
+    /// The wait while an objective's popup is seen; whatever waits for the screen waits for it too.
+    void holdForPopup();
 
     // The ending. An ending is final: once it has begun, nothing else is presented, and no objective
     // changes but as the ending sets it.
@@ -242,12 +254,13 @@ private:
     void dropWhatTheEndingRulesOut();
     /// Whether a cutscene that a map plays itself is under way, after whose end the queue goes on.
     bool isWaitingForACutscene();
-    void presentationHasEnded();
 
     std::vector<std::string_view> showedScenes;
     bool cutsceneActive = false;
     /// Cutscenes and hints shown outside the queue.
     int cutscenesUnderWay = 0;
+    /// Objectives' popups that are being held for, outside the queue.
+    int popupsUnderWay = 0;
     std::vector<std::function<void()>> whenFree;
     bool isQueueWaiting = false;
 

@@ -1,5 +1,6 @@
 #include "foundation/Utils.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace missions {
@@ -76,9 +77,8 @@ void Utils::cutsceneQueue() {
         // A run under way keeps input until its last presentation, and plays what has been added meanwhile.
         if (cutsceneActive) break;
         if (isWaitingForACutscene()) return;
-        enablePlayerInteraction();
-
         dropWhatTheEndingRulesOut();
+        enablePlayerInteraction();
         if (queueTable.empty()) break;
         playFirstInQueue();
         transitionToCutsceneQueue();
@@ -87,8 +87,8 @@ void Utils::cutsceneQueue() {
 }
 
 bool Utils::isWaitingForACutscene() {
-    if (cutscenesUnderWay == 0 || cutsceneActive) return false;
-    // The queue plays on when the map's own cutscene has ended.
+    if ((cutscenesUnderWay == 0 && popupsUnderWay == 0) || cutsceneActive) return false;
+    // The queue plays on when the map's own cutscene, or the popup, has ended.
     if (!std::exchange(isQueueWaiting, true)) {
         whenNothingIsPresented([this] {
             isQueueWaiting = false;
@@ -98,16 +98,34 @@ bool Utils::isWaitingForACutscene() {
     return true;
 }
 
+void Utils::enqueue(QueueEntry entry) {
+    entry.isBeforeTheEnding = ending() == Ending::none;
+    queueTable.push_back(std::move(entry));
+}
+
 void Utils::dropWhatTheEndingRulesOut() {
-    if (ending() == Ending::none) return;
-    std::erase_if(queueTable, [](const QueueEntry& entry) { return !entry.isTheEnding; });
+    const Ending end = ending();
+    if (end == Ending::none) return;
+    // A defeat drops everything but its own; a victory comes after what was queued before it was decided.
+    std::erase_if(queueTable, [end](const QueueEntry& entry) {
+        return !entry.isTheEnding && (end == Ending::defeat || !entry.isBeforeTheEnding);
+    });
+}
+
+bool Utils::hasSomethingBeforeTheVictory() const {
+    if (cutscenesUnderWay > 0) return true;
+    // The entry that is playing now is the first.
+    const auto waiting = queueTable.begin() + (cutsceneActive && !queueTable.empty() ? 1 : 0);
+    return std::any_of(waiting, queueTable.end(),
+                       [](const QueueEntry& entry) { return !entry.isTheEnding && entry.isBeforeTheEnding; });
 }
 
 void Utils::playFirstInQueue() {
     disablePlayerInteraction();
     const QueueEntry first = queueTable.front();
     const std::string_view name = first.presentation.name;
-    if (!contains(showedScenes, name) || (first.hasSomethingToDecide && first.hasSomethingToDecide())) {
+    const bool isRepeat = contains(showedScenes, name) && !first.isTheEnding;
+    if (!isRepeat || (first.hasSomethingToDecide && first.hasSomethingToDecide())) {
         cutsceneActive = true;
         context.findCallback(name)({});
         showedScenes.push_back(name);

@@ -5,8 +5,14 @@ namespace missions {
 void Utils::disablePlayerInteraction() { host.blockUI(true); }
 
 void Utils::enablePlayerInteraction() {
-    // The game ends with input blocked.
-    if (!isOutcomeShown) host.blockUI(false);
+    // Once an ending has begun, input stays blocked to the end of the game.
+    if (!isOutcomeShown && ending() == Ending::none) host.blockUI(false);
+}
+
+void Utils::holdForPopup() {
+    ++popupsUnderWay;
+    host.wait(popupSeconds);
+    --popupsUnderWay;
 }
 
 void Utils::createMissions(std::span<const MissionRow> rows) {
@@ -64,8 +70,9 @@ void Utils::setMissionStatus(MissionId id, MissionStatus status) {
     if (!mayChangeObjective(status)) return;
     disablePlayerInteraction();
     host.setMissionStatus(id, status);
-    host.wait(popupSeconds);
+    holdForPopup();
     enablePlayerInteraction();
+    presentationHasEnded();
 }
 
 void Utils::setMissionStatusAndProgress(MissionId id, MissionStatus status, int progress, int maximum) {
@@ -74,8 +81,9 @@ void Utils::setMissionStatusAndProgress(MissionId id, MissionStatus status, int 
     host.setMissionStatus(id, status);
     host.setMissionProgress(id, progress);
     host.setMaxMissionProgress(id, maximum);
-    host.wait(popupSeconds);
+    holdForPopup();
     enablePlayerInteraction();
+    presentationHasEnded();
 }
 
 void Utils::setMissionProgress(MissionId id, int progress, int maximum) {

@@ -44,7 +44,7 @@ void Utils::protectBuildingOrUnit(Unit attacked) {
 
 void Utils::prepareProtectIt() {
     alreadyTriggered = false;
-    queueTable.push_back({BY_NAME(protectIt)});
+    enqueue({BY_NAME(protectIt)});
     cutsceneQueue();
 }
 

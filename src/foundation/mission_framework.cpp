@@ -32,6 +32,9 @@ bool CampaignMission::decideVictory() {
 
 void CampaignMission::startVictoryCutscene() {
     if (playing != Ending::none || defeatIsSetOff) return;
+    // What was queued before the victory was decided is shown first.
+    victoryIsDecided = true;
+    if (utils.hasSomethingBeforeTheVictory()) return queueVictory();
     playing = Ending::victory;
     playVictory();
     utils.disablePlayerInteraction();

@@ -12,7 +12,8 @@ BridgeCounter::BridgeCounter(MapScript& map, const BridgeCounterSetup& counter,
       bridges(*this, counter.storedKey, 0, {.min = 0, .max = counter.target}) {}
 
 void BridgeCounter::incrementBridgeMissionProgress() {
-    host.setMissionProgress(setup.objective, ++bridges);
+    ++bridges;
+    writeProgress();
     if (!isInProgress(setup.objective)) return;
 
     if (bridges < setup.target) {
@@ -23,7 +24,15 @@ void BridgeCounter::incrementBridgeMissionProgress() {
     accomplishMission(setup.objective);
 }
 
-void BridgeCounter::decrementBridgeMissionProgress() { host.setMissionProgress(setup.objective, --bridges); }
+void BridgeCounter::decrementBridgeMissionProgress() {
+    --bridges;
+    writeProgress();
+}
+
+void BridgeCounter::writeProgress() {
+    // Once the ending has begun, the objectives stand as they are.
+    if (utils.mayChangeObjective()) host.setMissionProgress(setup.objective, bridges);
+}
 
 void BridgeCounter::showProgressInPlayersTurn() {
     host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeProgress));

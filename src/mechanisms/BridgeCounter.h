@@ -40,6 +40,8 @@ public:
 
 private:
     void prepareBridgeProgress();
+    /// The objective's progress follows the count.
+    void writeProgress();
 
     BridgeCounterSetup setup;
     std::function<void()> onTargetReached;
