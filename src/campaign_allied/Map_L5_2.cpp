@@ -130,7 +130,8 @@ private:
     Stored<SquadId> nextSquadW{*this, "nextSquadW", enemySquadIds::wave1W};
     Stored<SquadId> nextSquadS{*this, "nextSquadS", enemySquadIds::wave1S};
     Stored<SquadId> nextSquadNE{*this, "nextSquadNE", enemySquadIds::wave1NE};
-    WaveDefence defence{*this, waveDefence, [this] { startVictoryCutscene(); }};
+    WaveDefence defence{*this, waveDefence, [this] { return decideVictory(); },
+                        [this] { startVictoryCutscene(); }};
     Stored<int> enemiesDestroyed{*this, "enemiesDestroyed", 0};
     /// The attackers still to fall, for that count: it goes on until the failure text, when the objective's
     /// own count has stopped with the defeat.

@@ -137,7 +137,8 @@ private:
     Stored<int> destroyedEngineers{*this, "destroyedEngineers", 0};
     Stored<UnitId> mortarId{*this, "mortarId", noUnit};
     Stored<UnitId> aaId{*this, "aaId", noUnit};
-    WaveDefence defence{*this, waveDefence, [this] { startVictoryCutscene(); }};
+    WaveDefence defence{*this, waveDefence, [this] { return decideVictory(); },
+                        [this] { startVictoryCutscene(); }};
     Handover<UnitId> bridgeRepairId{*this, "bridgeRepairId"};
     Handover<UnitId> waveUnitC{*this, "waveUnitC"};
 

@@ -9,8 +9,12 @@ constexpr int counterStep = 5;  // the counter shows every fifth attacker, and e
 
 }  // namespace
 
-WaveDefence::WaveDefence(MapScript& map, const WaveDefenceSetup& defence, std::function<void()> victory)
-    : MissionScript(map), setup(defence), startVictoryCutscene(std::move(victory)) {}
+WaveDefence::WaveDefence(MapScript& map, const WaveDefenceSetup& defence, std::function<bool()> decide,
+                         std::function<void()> victory)
+    : MissionScript(map),
+      setup(defence),
+      decideVictory(std::move(decide)),
+      startVictoryCutscene(std::move(victory)) {}
 
 // Attackers come and fall
 
@@ -40,10 +44,21 @@ void WaveDefence::countKill() {
     utils.decrementMissionProgress(setup.defeatAttackers);
     const int left = attackersLeft();
     print(setup.killLabel, left);
-    if (showProgress && (left % counterStep == 0 || left < counterStep)) {
+    if (!showProgress) return;
+    if (left <= 0) return winWhenTheFieldIsEmpty();
+    if (left % counterStep == 0 || left < counterStep) {
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerMissionProgress));
     }
 }
+
+void WaveDefence::winWhenTheFieldIsEmpty() {
+    if (!isInProgress(setup.defeatAttackers)) return;
+    const bool isWon = decideVictory();
+    accomplishInPlay({setup.defeatAttackers});
+    if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
+}
+
+void WaveDefence::prepareVictory() { startVictoryCutscene(); }
 
 // The final count
 
@@ -57,20 +72,18 @@ void WaveDefence::startAlmostDoneCutscene() {
     utils.endCutscene();
     if (isNotStarted(setup.defeatAttackers)) openMissionWithPause(setup.defeatAttackers);
     showProgress = true;
-    showAttackerMissionProgress();
+    if (attackersLeft() > 0) return showAttackerMissionProgress();
+    // The field was empty before the player was told that no more come.
+    if (!isInProgress(setup.defeatAttackers)) return;
+    const bool isWon = decideVictory();
+    accomplishMissionWithPause(setup.defeatAttackers);
+    if (isWon) startVictoryCutscene();
 }
 
-void WaveDefence::prepareAttackerMissionProgress() {
-    playCountdown(BY_NAME(showAttackerMissionProgress), setup.defeatAttackers);
-}
+void WaveDefence::prepareAttackerMissionProgress() { play(BY_NAME(showAttackerMissionProgress)); }
 
 void WaveDefence::showAttackerMissionProgress() {
-    if (attackersLeft() > 0) {
-        utils.showMissionProgress(attackersLeft(), setup.counterText);
-        return;
-    }
-    accomplishMissionWithPause(setup.defeatAttackers);
-    startVictoryCutscene();
+    if (attackersLeft() > 0) utils.showMissionProgress(attackersLeft(), setup.counterText);
 }
 
 }  // namespace missions

@@ -53,7 +53,10 @@ struct WaveDefenceSetup {
 /// The map keeps the schedule, gives the waves their orders, and says which of the fallen were attackers.
 class WaveDefence final : public MissionScript {
 public:
-    WaveDefence(MapScript& map, const WaveDefenceSetup& defence, std::function<void()> victory);
+    /// The last attacker fallen, once the player has been told that no more come, decides the victory at
+    /// once (`decideVictory`, false if a defeat came first), and the victory plays in the human's turn.
+    WaveDefence(MapScript& map, const WaveDefenceSetup& defence, std::function<bool()> decideVictory,
+                std::function<void()> victory);
 
     /// Spawns one of the waves at random and counts its units in. Returns them in the order of their rows.
     std::vector<Unit> spawnWave(SquadId squad, const WaveChoice& choice);
@@ -70,12 +73,16 @@ public:
 
 private:
     void countKill();
+    /// The last attacker has fallen and the player knows that none come: the objective and the victory.
+    void winWhenTheFieldIsEmpty();
+    void prepareVictory();
     void prepareAlmostDoneCutscene();
     void startAlmostDoneCutscene();
     void prepareAttackerMissionProgress();
     void showAttackerMissionProgress();
 
     WaveDefenceSetup setup;
+    std::function<bool()> decideVictory;
     std::function<void()> startVictoryCutscene;
     Stored<bool> showProgress{*this, "showProgress", false};
     /// The attackers that are still to fall, so that each is counted once, whichever way it goes.
