@@ -1,0 +1,110 @@
+#include "mechanisms/Ledger.h"
+
+#include <utility>
+
+namespace missions {
+namespace {
+
+PlayerId otherSide(PlayerId side) { return side == PLAYER_ID ? AI_ID : PLAYER_ID; }
+
+}  // namespace
+
+// Losses
+
+LossCount::LossCount(Ledger& book, std::string_view key, PlayerId from, Belongs counts, UnitEvent onLost)
+    : ledger(book),
+      membersKey(std::string(key) + "Members"),
+      side(from),
+      belongs(std::move(counts)),
+      lost(std::move(onLost)),
+      members(book, membersKey),
+      gone(book, key) {
+    book.losses.push_back(this);
+}
+
+void LossCount::enlistSquad(SquadId squad) {
+    for (const Unit unit : ledger.host.getSquadUnits(squad)) enlist(unit.getId());
+}
+
+void LossCount::hear(Unit unit, PlayerId from) {
+    const UnitId id = unit.getId();
+    if (from != side || gone.contains(id)) return;
+    if (!members.contains(id) && !(belongs && belongs(unit))) return;
+    gone.add(id);
+    if (lost) lost(unit);
+}
+
+// Holdings
+
+HoldCount::HoldCount(Ledger& book, std::string_view key, PlayerId holder, Belongs counts, UnitEvent onGained,
+                     UnitEvent onLost)
+    : ledger(book),
+      side(holder),
+      belongs(std::move(counts)),
+      gained(std::move(onGained)),
+      lost(std::move(onLost)),
+      held(book, key) {
+    book.holdings.push_back(this);
+}
+
+void HoldCount::takeStock(std::span<const UnitId> units) {
+    for (const UnitId id : units) {
+        const auto unit = ledger.host.getUnitById(id);
+        if (unit && unit->getPlayerId() == side && !held.contains(id) && belongs && belongs(*unit))
+            held.add(id);
+    }
+}
+
+void HoldCount::hearGain(Unit unit) {
+    if (unit.getPlayerId() != side || held.contains(unit.getId()) || !belongs || !belongs(unit)) return;
+    held.add(unit.getId());
+    if (gained) gained(unit);
+}
+
+void HoldCount::hearLoss(Unit unit, PlayerId from) {
+    if (from != side || !held.contains(unit.getId())) return;
+    held.remove(unit.getId());
+    if (lost) lost(unit);
+}
+
+// What the game reports
+
+void Ledger::setTriggers() {
+    constexpr TriggerName name{"ledger"};
+    host.addOnUnitDestroyedTrigger({}, BY_NAME(ledgerHearsDestruction), name);
+    host.addOnUnitCapturedTrigger({}, BY_NAME(ledgerHearsCapture), name);
+    host.addOnBunkerClearedTrigger({}, BY_NAME(ledgerHearsClearing), name);
+    host.addOnBridgeDetonateTrigger({}, BY_NAME(ledgerHearsDetonation), name);
+    host.addOnBridgeRepairTrigger({}, BY_NAME(ledgerHearsRepair), name);
+}
+
+void Ledger::hearLoss(Unit unit, PlayerId from, bool withCargo) {
+    for (LossCount* count : losses) count->hear(unit, from);
+    for (HoldCount* count : holdings) count->hearLoss(unit, from);
+    if (!withCargo) return;
+    // The game reports a lost carrier alone; the crew of an emplacement burns with it.
+    for (const Unit cargo : Utils::lostAboard(unit)) hearLoss(cargo, cargo.getPlayerId(), false);
+}
+
+void Ledger::ledgerHearsDestruction(Unit unit) { hearLoss(unit, unit.getPlayerId(), true); }
+
+void Ledger::ledgerHearsCapture(Unit capturer, Unit unit) {
+    // The unit is the capturer's by now; a wreck or a cleared bunker had been lost already.
+    hearLoss(unit, otherSide(capturer.getPlayerId()), false);
+    for (HoldCount* count : holdings) count->hearGain(unit);
+}
+
+void Ledger::ledgerHearsClearing(Unit /*flamethrower*/, Unit emplacement) {
+    hearLoss(emplacement, emplacement.getPlayerId(), true);
+}
+
+void Ledger::ledgerHearsDetonation(Unit /*engineer*/, Unit bridge) {
+    hearLoss(bridge, bridge.getPlayerId(), false);
+}
+
+void Ledger::ledgerHearsRepair(Unit /*engineer*/, Unit bridge) {
+    if (bridge.getHealth() < bridgeMaxHp) return;
+    for (HoldCount* count : holdings) count->hearGain(bridge);
+}
+
+}  // namespace missions
