@@ -54,7 +54,7 @@ MissionFacts MP1_2Facts() {
         .objectives =
             {
                 // Both stay in progress for the whole match; the match ends by its winner alone. Should one
-                // close all the same, it can only be for what it names.
+                // close all the same, it can only be for what it names. So neither has a whole condition.
                 {.id = 1, .accomplished = headquartersFallen()},
                 {.id = 2, .accomplished = carriersSunk()},
             },

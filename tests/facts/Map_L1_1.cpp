@@ -51,10 +51,13 @@ MissionFacts Map_L1_1Facts() {
         .objectives =
             {
                 {.id = 1, .accomplished = landed},
-                {.id = 2, .accomplished = beachTakenOut},
-                {.id = 3, .accomplished = bunkersTakenOut},
-                {.id = 4, .accomplished = counterAttackBeaten},
-                // A disarmed mine leaves the board.
+                {.id = 2, .accomplished = beachTakenOut, .completes = beachTakenOut},
+                {.id = 3, .accomplished = bunkersTakenOut, .completes = bunkersTakenOut},
+                // The squads come onto the board before the objective opens, so while it is under way an
+                // empty squad is one that has been beaten.
+                {.id = 4, .accomplished = counterAttackBeaten, .completes = counterAttackBeaten},
+                // A disarmed mine leaves the board. No whole condition: a mine set off leaves it too, and
+                // only disarming counts.
                 {.id = 5, .accomplished = lostAtLeast(6, 1, Units::N_MINE_LAND)},
                 {.id = 6, .accomplished = cannotSay("an airstrike called leaves nothing on the board")},
             },

@@ -36,10 +36,15 @@ MissionFacts Map_L1_3Facts() {
         .defeat = any({lostAtLeast(1, 0, Units::L_SHIP_AC), destroyedWhileOwnedBy(1, enemyHQ)}),
         .objectives =
             {
-                {.id = 1, .accomplished = heldOnceBy(0, enemyHQ)},
-                {.id = 2, .accomplished = outpostTaken},
-                {.id = 3, .accomplished = riverCleared},
-                {.id = 4, .accomplished = takenOutAtLeast(8, Units::X_ARTILLERY_AA)},
+                // Taken, never destroyed: its fall loses the mission.
+                {.id = 1, .accomplished = heldOnceBy(0, enemyHQ), .completes = heldOnceBy(0, enemyHQ)},
+                {.id = 2, .accomplished = outpostTaken, .completes = outpostTaken},
+                // An emplacement that fell before the river was pointed out is gone all the same.
+                {.id = 3, .accomplished = riverCleared, .completes = riverCleared},
+                // Destroyed, taken over or lost aboard: whichever way it goes, a gun fires no more.
+                {.id = 4,
+                 .accomplished = takenOutAtLeast(8, Units::X_ARTILLERY_AA),
+                 .completes = takenOutAtLeast(8, Units::X_ARTILLERY_AA)},
                 {.id = 5, .accomplished = cannotSay("a paratrooper drop is counted as it lands")},
             },
         .winner0 = std::nullopt,

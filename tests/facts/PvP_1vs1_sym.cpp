@@ -28,7 +28,8 @@ MissionFacts PvP_1vs1_symFacts() {
         .defeat = std::nullopt,
         .objectives =
             {
-                // Both name the goal for both players and stay in progress for the whole match.
+                // Both name the goal for both players and stay in progress for the whole match, so neither
+                // has a whole condition: the match ends by its winner alone.
                 {.id = 1, .accomplished = any({nothingLeft(1), nothingLeft(0)})},
                 {.id = 2, .accomplished = any({baseGone(1), baseGone(0)})},
             },
