@@ -15,9 +15,12 @@ MissionFacts Map_L3_2Facts() {
     constexpr int extraGuards = 8;
     constexpr Tile evacuationTile{12, 19};
 
+    // A bridge mended to whole stands again, and has to be blown again.
     const Fact bothBridgesDown = all({wrecked(westernBridge), wrecked(easternBridge)});
     // The gun becomes capturable only once every guard is dead.
     const Fact gunTaken = all({ownedBy(0, gun), squadGone(guards), squadGone(extraGuards)});
+    // The gun is stopped on the tile as it enters it, and the entry closes the evacuation.
+    const Fact gunEvacuated = all({ownedBy(0, gun), standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF)});
 
     MissionFacts facts;
     // The gun stands on the evacuation tile when the win is decided; the victory then drives it off the map.
@@ -29,12 +32,13 @@ MissionFacts Map_L3_2Facts() {
         any({gone(gun), hasNothingBut(0, {Units::N_MINE_LAND, Units::L_PLANE_SCOUT, Units::N_EMPLACEMENT_WIRE,
                                           Units::N_EMPLACEMENT_METAL})});
     facts.objectives = {
-        {.id = 1, .accomplished = bothBridgesDown},
-        {.id = 2, .accomplished = gunTaken},
-        {.id = 3,
-         .accomplished = all({ownedBy(0, gun), standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF)})},
+        {.id = 1, .accomplished = bothBridgesDown, .completes = bothBridgesDown},
+        // A gun in the player's hands before its guards are down is taken once they are.
+        {.id = 2, .accomplished = gunTaken, .completes = gunTaken},
+        {.id = 3, .accomplished = gunEvacuated, .completes = gunEvacuated},
         {.id = 4,
          .accomplished = bothBridgesDown,
+         .completes = bothBridgesDown,
          // Only an alarm raised while a bridge still stands counts against it.
          .failed = all({no(bothBridgesDown), cannotSay("whether a patrol sighted one of the commandos")})},
     };

@@ -1,18 +1,39 @@
 #include "facts/Facts.h"
 
 namespace missions::tests {
+namespace {
+
+/// The unit is gone, or no longer the player's.
+Fact notHeldBy(PlayerId player, int unit) {
+    return {"player " + std::to_string(player) + " does not hold unit " + std::to_string(unit),
+            [=](const headless::Game& game) {
+                const headless::Piece* piece = game.board.find(UnitId{unit});
+                return piece == nullptr || piece->owner != player || piece->isBeingLost;
+            },
+            {{.what = Aim::destroy, .unit = unit}}};
+}
+
+}  // namespace
 
 MissionFacts Map_L3_3Facts() {
     constexpr int northernOutpost = 2, southernAirfield = 3, southernFactory = 4;
     constexpr int northernFactory = 5, northernAirfield = 6, southernOutpost = 7;
+    constexpr int southernBridge = 1;
     constexpr Tile eastBorder{27, 11};
-    constexpr Tile southernBridge{12, 3};
+    constexpr Tile southernBridgeTile{12, 3};
 
-    // Taken or destroyed: either way the computer no longer has it.
+    // Taken or destroyed: either way the computer no longer has it. A building destroyed in the player's
+    // hands was counted when he took it.
     const Fact buildingsTaken =
         all({lostBy(1, northernOutpost), lostBy(1, southernAirfield), lostBy(1, southernFactory),
              lostBy(1, northernFactory), lostBy(1, northernAirfield), lostBy(1, southernOutpost)});
+    // A building that the computer takes back has to be taken again.
+    const Fact buildingsDown =
+        all({notHeldBy(1, northernOutpost), notHeldBy(1, southernAirfield), notHeldBy(1, southernFactory),
+             notHeldBy(1, northernFactory), notHeldBy(1, northernAirfield), notHeldBy(1, southernOutpost)});
     const Fact gunKept = atLeast(1, 0, Units::X_ARTILLERY_GUSTAF);
+    // The gun is stopped on the border as it enters it, and the entry closes the objective.
+    const Fact gunAtTheBorder = standsOn(eastBorder, 0, Units::X_ARTILLERY_GUSTAF);
 
     MissionFacts facts;
     // The gun may have rolled on from the border by the time the last building falls, so the board cannot
@@ -22,11 +43,15 @@ MissionFacts Map_L3_3Facts() {
     facts.defeat = all({lostAtLeast(1, 0, Units::X_ARTILLERY_GUSTAF), noneOf(0, Units::X_ARTILLERY_GUSTAF),
                         noneOf(1, Units::X_ARTILLERY_GUSTAF)});
     facts.objectives = {
-        {.id = 1, .accomplished = buildingsTaken},
-        {.id = 2, .accomplished = standsOn(eastBorder, 0, Units::X_ARTILLERY_GUSTAF)},
-        {.id = 4, .accomplished = gunKept, .keeps = true},
-        // Taken by the human, or made whole by the human's repair, which hands it over.
-        {.id = 3, .accomplished = standsOn(southernBridge, 0, Units::N_BRIDGE_M)},
+        {.id = 1, .accomplished = buildingsTaken, .completes = buildingsDown},
+        {.id = 2, .accomplished = gunAtTheBorder, .completes = gunAtTheBorder},
+        // Kept to the victory, which the second of the buildings and the border brings.
+        {.id = 4, .accomplished = gunKept, .completes = all({buildingsDown, gunAtTheBorder}), .keeps = true},
+        // Taken by the human, wreck or not, or repaired by him to whole, which hands him a wreck. Of these
+        // roads the board shows only that he has held it.
+        {.id = 3,
+         .accomplished = any({standsOn(southernBridgeTile, 0, Units::N_BRIDGE_M), whole(southernBridge)}),
+         .completes = heldOnceBy(0, southernBridge)},
     };
     return facts;
 }

@@ -44,18 +44,22 @@ MissionFacts Map_X1_1Facts() {
     // The last wave lands in round 8; the victory is played in the human's turn after the computer's turn of
     // round 9.
     constexpr int victoryRound = 10;
+    const Fact lineHeldToTheEnd =
+        all({roundAtLeast(victoryRound), no(headquartersDestroyed()), no(lineBroken())});
     return {
-        .victory = all({roundAtLeast(victoryRound), no(headquartersDestroyed()), no(lineBroken())}),
+        .victory = lineHeldToTheEnd,
         .defeat = any({headquartersDestroyed(), lineBroken()}),
         .objectives =
             {
                 {.id = holdLine,
                  .accomplished = all({roundAtLeast(victoryRound), no(lineBroken())}),
+                 .completes = lineHeldToTheEnd,
                  .failed = lineBroken(),
                  .keeps = true},
                 // Set at the victory only when at least one craft was sunk.
                 {.id = destroyLCTs,
-                 .accomplished = all({roundAtLeast(victoryRound), lostAtLeast(1, 1, Units::L_SHIP_LCT)})},
+                 .accomplished = all({roundAtLeast(victoryRound), lostAtLeast(1, 1, Units::L_SHIP_LCT)}),
+                 .completes = all({lineHeldToTheEnd, lostAtLeast(1, 1, Units::L_SHIP_LCT)})},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -21,10 +21,17 @@ MissionFacts Map_X1_2Facts() {
         .defeat = any({gone(playerBase), gone(supplyBase), gone(airfield)}),
         .objectives =
             {
-                {.id = captureBase, .accomplished = ownedBy(0, supplyBase)},
-                {.id = captureAirfield, .accomplished = ownedBy(0, airfield)},
+                // A building becomes the player's only as he takes it.
+                {.id = captureBase,
+                 .accomplished = ownedBy(0, supplyBase),
+                 .completes = ownedBy(0, supplyBase)},
+                {.id = captureAirfield,
+                 .accomplished = ownedBy(0, airfield),
+                 .completes = ownedBy(0, airfield)},
+                // The drop of a crate is an act that leaves nothing on the board to show for it.
                 {.id = deploySupplyCrate, .accomplished = cannotSay("a supply crate having been dropped")},
-                {.id = destroyAC, .accomplished = gone(carrier)},
+                // A ship is not taken: sinking is the one road by which the carrier leaves the computer.
+                {.id = destroyAC, .accomplished = gone(carrier), .completes = gone(carrier)},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
