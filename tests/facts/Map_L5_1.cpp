@@ -57,10 +57,15 @@ MissionFacts Map_L5_1Facts() {
     // Whoever holds it.
     facts.defeat = gone(airfield);
     facts.objectives = {
+        // No whole condition for the escorts: a delivered unit leaves the board as a lost one does.
         {.id = 1, .accomplished = engineerDelivered},
         {.id = 2, .accomplished = truckDelivered},
-        {.id = 3, .accomplished = ownedBy(0, airfield)},
-        {.id = 4, .accomplished = gunsLost(5)},
+        // Any airfield that the human has taken, though the computer may have taken it back since.
+        {.id = 3,
+         .accomplished = ownedBy(0, airfield),
+         .completes = takenOnceBy(0, Units::X_BUILDING_AIRFIELD)},
+        // Destroying the guns means having them gone from the computer: taken, or lost aboard, as well.
+        {.id = 4, .accomplished = gunsLost(5), .completes = gunsLost(5)},
     };
     return facts;
 }

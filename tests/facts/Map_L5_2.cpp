@@ -1,5 +1,7 @@
 #include "facts/Facts.h"
 
+#include <algorithm>
+
 namespace missions::tests {
 
 namespace {
@@ -10,6 +12,22 @@ Fact attackersBeaten() {
     return all({squadGone(5), squadGone(6), squadGone(7), squadGone(8), squadGone(9), squadGone(10),
                 squadGone(11), squadGone(12), squadGone(13), squadGone(14), squadGone(15), squadGone(16),
                 squadGone(17), squadGone(18), squadGone(19)});
+}
+
+// Every one of the fifteen waves has come onto the board: the last, squad 19, comes at the turn start that
+// ends the schedule, so the attackers' count is shown from then on.
+Fact wavesCame() {
+    return {"every wave, squads 5 to 19, has come",
+            [](const headless::Game& game) {
+                for (int squad = 5; squad <= 19; ++squad) {
+                    const bool came = std::ranges::any_of(
+                        game.board.everyUnit(),
+                        [&](const headless::Piece& unit) { return unit.firstSquad == SquadId{squad}; });
+                    if (!came) return false;
+                }
+                return true;
+            },
+            {{.what = Aim::wait}}};
 }
 
 Fact aBunkerLostBy(PlayerId player) {
@@ -26,17 +44,28 @@ MissionFacts Map_L5_2Facts() {
     // Any bunker destroyed stops the manning count for good, whoever held it.
     const Fact aBunkerLost = any({aBunkerOfHisLost, aBunkerLostBy(1), aBunkerLostBy(nobody)});
     const Fact beaten = attackersBeaten();
+    // The victory: the waves have all come, and none of their units is left to the computer.
+    const Fact wavesBeaten = all({wavesCame(), beaten});
     MissionFacts facts;
     facts.victory = beaten;
     // The base is lost when it is destroyed while the player holds it.
     facts.defeat = destroyedWhileOwnedBy(0, base);
     facts.objectives = {
-        {.id = 1, .accomplished = whole(bridge)},
-        {.id = 2, .accomplished = all({beaten, no(wrecked(bridge))}), .keeps = true},
+        {.id = 1, .accomplished = whole(bridge), .completes = whole(bridge)},
+        {.id = 2,
+         .accomplished = all({beaten, no(wrecked(bridge))}),
+         .completes = all({wavesBeaten, no(wrecked(bridge))}),
+         .keeps = true},
         // The base is repaired by supplying it, to full health.
-        {.id = 3, .accomplished = all({ownedBy(0, base), whole(base)})},
-        {.id = 4, .accomplished = all({beaten, ownedBy(0, base)}), .keeps = true},
-        {.id = 5, .accomplished = beaten},
+        {.id = 3,
+         .accomplished = all({ownedBy(0, base), whole(base)}),
+         .completes = all({ownedBy(0, base), whole(base)})},
+        {.id = 4,
+         .accomplished = all({beaten, ownedBy(0, base)}),
+         .completes = all({wavesBeaten, ownedBy(0, base)}),
+         .keeps = true},
+        {.id = 5, .accomplished = beaten, .completes = wavesBeaten},
+        // No whole condition: the manning count goes by units entering and leaving, not by the board.
         {.id = 6,
          .accomplished =
              all({beaten, no(aBunkerOfHisLost), cannotSay("four units man the bunkers, of either side")}),

@@ -15,16 +15,19 @@ MissionFacts Map_L5_3Facts() {
     facts.victory = any({all({ownedBy(0, base), ownedBy(0, factory)}), aBaseTaken, aFactoryTaken});
     // Either of them destroyed in the computer's hands.
     facts.defeat = any({destroyedWhileOwnedBy(1, base), destroyedWhileOwnedBy(1, factory)});
+    // The city's defenders came in squads 1 to 9, 23 strong; 23 of them have gone, whichever way (a cleared
+    // bunker has gone from the computer).
+    const Fact defendersBeaten = lostFromSquadsAtLeast(23, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     facts.objectives = {
-        {.id = 1, .accomplished = aBaseTaken},
-        {.id = 2, .accomplished = aFactoryTaken},
-        // Destroyed while the computer held it.
+        // Each building closes its objective as it is first taken; one taken back since still counts.
+        {.id = 1, .accomplished = aBaseTaken, .completes = takenOnceBy(0, Units::X_BUILDING_HQ)},
+        {.id = 2, .accomplished = aFactoryTaken, .completes = takenOnceBy(0, Units::N_BUILDING_TANKFACTORY)},
+        // Taken once; or failed, destroyed while the computer held it.
         {.id = 3,
          .accomplished = any({ownedBy(0, airfield), atLeast(1, 0, Units::X_BUILDING_AIRFIELD)}),
+         .completes = takenOnceBy(0, Units::X_BUILDING_AIRFIELD),
          .failed = any({gone(airfield), lostAtLeast(1, 1, Units::X_BUILDING_AIRFIELD)})},
-        // The city's defenders came in squads 1 to 9, 23 strong; 23 of them have gone, whichever way (a
-        // cleared bunker has gone from the computer).
-        {.id = 4, .accomplished = lostFromSquadsAtLeast(23, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9})},
+        {.id = 4, .accomplished = defendersBeaten, .completes = defendersBeaten},
     };
     return facts;
 }

@@ -14,7 +14,8 @@ MissionFacts Map_Tutorial1Facts() {
         .defeat = std::nullopt,
         .objectives =
             {
-                // Its one objective never fails.
+                // Its one objective never fails. No whole condition: the last lesson is the supply of the
+                // tank by the bought truck, an act that the board does not keep.
                 {.id = 1, .accomplished = lessonDone},
             },
         .winner0 = std::nullopt,

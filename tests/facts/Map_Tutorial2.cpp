@@ -18,7 +18,8 @@ MissionFacts Map_Tutorial2Facts() {
         .defeat = std::nullopt,
         .objectives =
             {
-                // Its one objective never fails.
+                // Its one objective never fails. No whole condition: the last lessons are attacks, acts that
+                // the board does not keep.
                 {.id = 1, .accomplished = lessonDone},
             },
         .winner0 = std::nullopt,
