@@ -22,17 +22,22 @@ MissionFacts Map_X4_1Facts() {
     // Losses of the four garrison squads count from the start, ten of them, however the units went; one taken
     // back later still counts.
     const Fact garrisonBeaten = lostFromSquadsAtLeast(10, 1, {9, 10, 23, 24});
+    // The depot's capture ends the alarm and counts as prevented.
+    const Fact reportPrevented = any({messengersStopped, depotTaken});
     return {
         .victory = all({garrisonBeaten, depotTaken, airfieldTaken}),
         // Lost when the depot or the airfield is destroyed while the enemy holds it.
         .defeat = any({destroyedWhileOwnedBy(1, depot), destroyedWhileOwnedBy(1, airfield)}),
         .objectives =
             {
-                {.id = 1, .accomplished = depotTaken},
-                {.id = 2, .accomplished = airfieldTaken},
-                {.id = 3, .accomplished = garrisonBeaten},
-                // The depot's capture ends the alarm and counts as prevented.
-                {.id = 4, .accomplished = any({messengersStopped, depotTaken}), .failed = messengerReported},
+                {.id = 1, .accomplished = depotTaken, .completes = depotTaken},
+                {.id = 2, .accomplished = airfieldTaken, .completes = airfieldTaken},
+                // Counted from the start: ten losses reached before the depot is seen close it as it opens.
+                {.id = 3, .accomplished = garrisonBeaten, .completes = garrisonBeaten},
+                {.id = 4,
+                 .accomplished = reportPrevented,
+                 .completes = reportPrevented,
+                 .failed = messengerReported},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -10,25 +10,31 @@
 namespace missions::tests {
 namespace {
 
-/// The enemy has lost a unit once: it is gone, no longer his, or the human has held it, though it may have
-/// been taken back since. An emplacement that is his again may have been burnt out once, which the board does
-/// not keep, so it may count.
-bool isLostOnceByTheEnemy(const headless::Piece& piece) {
+/// The enemy has surely lost a unit once: it is gone, no longer his, out of the squad it came in (a bunker
+/// burnt out and manned again), or the human has held it, though it may have been taken back since.
+bool isSurelyLostByTheEnemy(const headless::Piece& piece) {
     return piece.firstOwner == 1 &&
            (piece.isGone || piece.owner != 1 || piece.isBeingLost || piece.isWrecked ||
-            piece.hasBelongedTo(0) || headless::nameOf(piece.kind).find("EMPLACEMENT") != std::string::npos);
+            piece.squad != piece.firstSquad || piece.hasBelongedTo(0));
 }
 
-/// So many units that came in those squads of the enemy's have been lost by him once.
-Fact lostOnceFromSquads(int count, std::initializer_list<int> squads) {
+/// The same, or it may have been: an emplacement may have been burnt out once, and the enemy may have moved
+/// a crew into it again, which the board does not keep.
+bool isLostOnceByTheEnemy(const headless::Piece& piece) {
+    return isSurelyLostByTheEnemy(piece) ||
+           (piece.firstOwner == 1 && headless::nameOf(piece.kind).find("EMPLACEMENT") != std::string::npos);
+}
+
+/// So many units that came in those squads of the enemy's have been lost by him once, or surely so.
+Fact lostOnceFromSquads(int count, std::initializer_list<int> squads, bool surely = false) {
     const std::vector<int> counted(squads);
+    const auto isLost = surely ? isSurelyLostByTheEnemy : isLostOnceByTheEnemy;
     return {std::to_string(count) + " units of the squads from " + std::to_string(counted.front()) +
-                " have been lost once",
+                (surely ? " have surely been lost once" : " have been lost once"),
             [=](const headless::Game& game) {
                 const auto lost =
                     std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& piece) {
-                        return std::ranges::count(counted, piece.firstSquad.value) > 0 &&
-                               isLostOnceByTheEnemy(piece);
+                        return std::ranges::count(counted, piece.firstSquad.value) > 0 && isLost(piece);
                     });
                 return lost >= count;
             },
@@ -59,21 +65,31 @@ MissionFacts Map_X4_2Facts() {
     // their bunkers or lost aboard; one taken back later still counts.
     const Fact roadblocksCleared =
         all({lostOnceFromSquads(6, {3, 11, 12, 41}), lostOnceFromSquads(6, {4, 13, 14, 42})});
+    // What surely clears them: a bunker counts as burnt out only while the board still shows it so.
+    const Fact roadblocksSurelyCleared =
+        all({lostOnceFromSquads(6, {3, 11, 12, 41}, true), lostOnceFromSquads(6, {4, 13, 14, 42}, true)});
+    // Any howitzer of the enemy counts, not only the four placed ones, destroyed, taken or lost aboard.
+    const Fact howitzersSilenced = lostOnceOfKind(4, Units::L_ARTILLERY_HOWITZER);
     return {
         .victory = all({spyCarsDestroyed, roadblocksCleared}),
         // The mission cannot be lost.
         .defeat = std::nullopt,
         .objectives =
             {
-                {.id = 1, .accomplished = spyCarsDestroyed},
-                {.id = 2, .accomplished = roadblocksCleared},
-                // Any howitzer of the enemy counts, not only the four placed ones, destroyed or taken.
-                {.id = 3, .accomplished = lostOnceOfKind(4, Units::L_ARTILLERY_HOWITZER)},
+                // Lost aboard, a car is gone as surely as a destroyed one.
+                {.id = 1, .accomplished = spyCarsDestroyed, .completes = spyCarsDestroyed},
+                // Counted from the start, as the howitzers and the factory are: met before its briefing, it
+                // is closed already.
+                {.id = 2, .accomplished = roadblocksCleared, .completes = roadblocksSurelyCleared},
+                {.id = 3, .accomplished = howitzersSilenced, .completes = howitzersSilenced},
+                // No whole condition: a detection is an act of the radar, which the board does not keep.
                 {.id = 4, .accomplished = cannotSay("three spy cars detected by radar")},
                 // Taken by the human or destroyed while the enemy holds it.
                 {.id = 5,
                  .accomplished = any({atLeast(1, 0, Units::N_BUILDING_TANKFACTORY),
-                                      lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY)})},
+                                      lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY)}),
+                 .completes = any({takenOnceBy(0, Units::N_BUILDING_TANKFACTORY),
+                                   lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY)})},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -22,6 +22,11 @@ MissionFacts Map_X4_3Facts() {
     const Fact hqFallen = any({atLeast(1, 0, Units::L_BUILDING_HQ), lostAtLeast(1, 1, Units::L_BUILDING_HQ)});
     const Fact airfieldFallen =
         any({atLeast(1, 0, Units::L_BUILDING_AIRFIELD), lostAtLeast(1, 1, Units::L_BUILDING_AIRFIELD)});
+    // The same, once, though the enemy may have taken it back since.
+    const Fact hqTakenOrDestroyed =
+        any({takenOnceBy(0, Units::L_BUILDING_HQ), lostAtLeast(1, 1, Units::L_BUILDING_HQ)});
+    const Fact airfieldTakenOrDestroyed =
+        any({takenOnceBy(0, Units::L_BUILDING_AIRFIELD), lostAtLeast(1, 1, Units::L_BUILDING_AIRFIELD)});
     // Each bridge counts from the human's repair to full health until it is lost again: blown, wrecked or
     // taken by the enemy. So at the third all three stand in the human's hands, though one may have been
     // damaged since its repair.
@@ -35,10 +40,13 @@ MissionFacts Map_X4_3Facts() {
         .defeat = std::nullopt,
         .objectives =
             {
-                {.id = 1, .accomplished = leaderDestroyed},
-                {.id = 2, .accomplished = gunDone},
-                {.id = 3, .accomplished = hqFallen},
-                {.id = 4, .accomplished = airfieldFallen},
+                {.id = 1, .accomplished = leaderDestroyed, .completes = leaderDestroyed},
+                // Also where the gun or its crew went before the gun was shown and its objective opened.
+                {.id = 2, .accomplished = gunDone, .completes = gunDone},
+                {.id = 3, .accomplished = hqFallen, .completes = hqTakenOrDestroyed},
+                {.id = 4, .accomplished = airfieldFallen, .completes = airfieldTakenOrDestroyed},
+                // No whole condition: only the human's own repair counts, and the board does not keep who
+                // mended a bridge that the human holds whole, nor whether it was ever blown.
                 {.id = 6, .accomplished = bridgesRepaired},
             },
         .winner0 = std::nullopt,
