@@ -32,16 +32,25 @@ MissionFacts Map_L4_1Facts() {
              cannotSay("the village depot was captured once; the computer may have taken it back")});
     // The village depot destroyed in the computer's hands.
     facts.defeat = destroyedWhileOwnedBy(1, villageDepot);
+    // Only a capture gives the human the depot; destroyed, it loses the mission.
+    const Fact depotTaken = heldOnceBy(0, villageDepot);
     facts.objectives = {
-        {.id = 1, .accomplished = ownedBy(0, villageDepot)},
-        {.id = 2, .accomplished = northBeaten},
-        {.id = 3, .accomplished = southBeaten},
+        {.id = 1, .accomplished = ownedBy(0, villageDepot), .completes = depotTaken},
+        {.id = 2, .accomplished = northBeaten, .completes = northBeaten},
+        {.id = 3, .accomplished = southBeaten, .completes = southBeaten},
         // Every clearance and every destruction counts, and a cleared bunker that the computer mans
         // again can be cleared again: only the bunker just reported is sure to be out of its hands.
         {.id = 4,
          .accomplished = any({lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKER),
-                              lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKERTOWER)})},
-        {.id = 5, .accomplished = defendersBeaten, .failed = aCountedUnitLost, .keeps = true},
+                              lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKERTOWER)}),
+         // Five bunkers out of the computer's hands, however they went.
+         .completes = lostAtLeast(5, 1, {Units::N_EMPLACEMENT_BUNKER, Units::N_EMPLACEMENT_BUNKERTOWER})},
+        // Still under way when the mission is won, it is accomplished with the victory.
+        {.id = 5,
+         .accomplished = defendersBeaten,
+         .completes = all({depotTaken, defendersBeaten}),
+         .failed = aCountedUnitLost,
+         .keeps = true},
     };
     return facts;
 }

@@ -16,7 +16,8 @@ MissionFacts Map_L4_2Facts() {
     // human holds it: both lose the mission.
     facts.defeat = gone(tankFactory);
     facts.objectives = {
-        // The drop zone, radius 2 around (10, 20), lies within the landing rectangle of the drop zone.
+        // The drop zone, radius 2 around (10, 20), lies within the landing rectangle of the drop zone. A
+        // unit counts as it enters the zone or lands in it, which the board cannot say.
         {.id = 1,
          .accomplished = standsOnAnyOf(
              {{10, 20}, {8, 18},  {9, 18},  {10, 18}, {11, 18}, {12, 18}, {13, 18}, {8, 19},  {9, 19},
@@ -24,20 +25,30 @@ MissionFacts Map_L4_2Facts() {
               {8, 21},  {9, 21},  {10, 21}, {11, 21}, {12, 21}, {13, 21}, {8, 22},  {9, 22},  {10, 22},
               {11, 22}, {12, 22}, {13, 22}, {8, 23},  {9, 23},  {10, 23}, {11, 23}, {12, 23}, {13, 23}},
              0)},
-        {.id = 2, .accomplished = ownedBy(0, tankFactory), .failed = gone(tankFactory)},
+        // Only a capture gives the human the factory; destroyed, it fails.
+        {.id = 2,
+         .accomplished = ownedBy(0, tankFactory),
+         .completes = heldOnceBy(0, tankFactory),
+         .failed = gone(tankFactory)},
         // Captured by the human or destroyed, whoever held it.
-        {.id = 3, .accomplished = lostAtLeast(1, 1, Units::X_BUILDING_HQ)},
+        {.id = 3,
+         .accomplished = lostAtLeast(1, 1, Units::X_BUILDING_HQ),
+         .completes = lostAtLeast(1, 1, Units::X_BUILDING_HQ)},
         // The last count is a capture by the human or a repair to full health; a bridge that was lost
         // and taken again counts again, so only the last one is sure.
         {.id = 4,
          .accomplished = any({ownedBy(0, bridgeNorth), ownedBy(0, bridgeSouth), ownedBy(0, bridgeSouthRail),
-                              whole(bridgeNorth), whole(bridgeSouth), whole(bridgeSouthRail)})},
-        // Velloran is to live until the factory is taken: that is settled then, whatever comes after.
+                              whole(bridgeNorth), whole(bridgeSouth), whole(bridgeSouthRail)}),
+         // All three standing in the human's hands, however each came to him.
+         .completes = all({ownedBy(0, bridgeNorth), ownedBy(0, bridgeSouth), ownedBy(0, bridgeSouthRail)})},
+        // Velloran is to live until the factory is taken: that is settled then, whatever comes after. Taken
+        // by the enemy, he is lost as surely as destroyed.
         {.id = 5,
          .accomplished = all({ownedBy(0, tankFactory), ownedBy(0, velloran)}),
-         .failed = gone(velloran)},
+         .completes = all({heldOnceBy(0, tankFactory), no(lostBy(0, velloran))}),
+         .failed = lostBy(0, velloran)},
         // Captured by the human, or destroyed while the computer held it.
-        {.id = 6, .accomplished = lostBy(1, airfieldSouthWest)},
+        {.id = 6, .accomplished = lostBy(1, airfieldSouthWest), .completes = lostBy(1, airfieldSouthWest)},
     };
     return facts;
 }

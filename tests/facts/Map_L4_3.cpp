@@ -5,6 +5,7 @@ namespace missions::tests {
 MissionFacts Map_L4_3Facts() {
     constexpr int centreBridge = 2;
     constexpr int northernBridge = 3;
+    constexpr int supplyTruckWave = 40;
     // A building falls when the human captures it or when it is destroyed while the computer holds it.
     const Fact hqFallen = lostAtLeast(1, 1, Units::X_BUILDING_HQ);
     const Fact factoryFallen = lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY);
@@ -13,14 +14,19 @@ MissionFacts Map_L4_3Facts() {
     facts.victory = all(
         {any({hqFallen, factoryFallen}), cannotSay("the building that fell first may have been taken back")});
     facts.objectives = {
-        {.id = 1, .accomplished = hqFallen},
-        {.id = 2, .accomplished = factoryFallen},
+        {.id = 1, .accomplished = hqFallen, .completes = hqFallen},
+        {.id = 2, .accomplished = factoryFallen, .completes = factoryFallen},
+        // A count full before the briefing opens the objective waits for the victory, and the board
+        // cannot say which came first.
         {.id = 3, .accomplished = lostAtLeast(5, 1, Units::X_ARTILLERY_MORTAR)},
         // A bridge counts as destroyed until it is repaired to full health, and stays a wreck till then.
+        // Both wrecked before the round-1 briefing, they wait for the victory: the board cannot say when.
         {.id = 4, .accomplished = all({wrecked(centreBridge), wrecked(northernBridge)})},
         // Accomplished when the factory falls, when the HQ falls, or when a truck is destroyed after that.
+        // No exchange can come once the factory has fallen, or the HQ with no truck left on the road.
         {.id = 5,
          .accomplished = any({factoryFallen, hqFallen, lostAtLeast(1, 1, Units::X_TRUCK_SUPPLY)}),
+         .completes = any({factoryFallen, all({hqFallen, squadGone(supplyTruckWave)})}),
          .failed = cannotSay("a supply truck reached the factory and was traded"),
          .keeps = true},
     };
