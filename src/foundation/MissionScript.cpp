@@ -77,6 +77,7 @@ int MissionScript::progressOf(MissionId id) const { return host.getMissionProgre
 bool MissionScript::openMission(MissionId id) {
     if (!isNotStarted(id) || !utils.mayChangeObjective(IN_PROGRESS)) return false;
     host.setMissionStatus(id, IN_PROGRESS);
+    utils.popupShown();
     return true;
 }
 
@@ -98,7 +99,9 @@ void MissionScript::openMissionsWithPause(std::initializer_list<MissionId> ids) 
 }
 
 void MissionScript::accomplishMission(MissionId id) {
-    if (utils.mayChangeObjective(ACCOMPLISHED)) host.setMissionStatus(id, ACCOMPLISHED);
+    if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
+    host.setMissionStatus(id, ACCOMPLISHED);
+    utils.popupShown();
 }
 
 void MissionScript::accomplishMissionWithPause(MissionId id) { utils.setMissionStatus(id, ACCOMPLISHED); }
@@ -113,7 +116,9 @@ void MissionScript::accomplishInPlay(std::initializer_list<MissionId> ids) {
 }
 
 void MissionScript::failMission(MissionId id) {
-    if (utils.mayChangeObjective(FAILED)) host.setMissionStatus(id, FAILED);
+    if (!utils.mayChangeObjective(FAILED)) return;
+    host.setMissionStatus(id, FAILED);
+    utils.popupShown();
 }
 
 void MissionScript::failMissionWithPause(MissionId id) { utils.setMissionStatus(id, FAILED); }

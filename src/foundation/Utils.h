@@ -116,6 +116,8 @@ public:
     void presentationHasEnded();
     /// The wait while an objective's popup is seen; whatever waits for the screen waits for it too.
     void holdForPopup();
+    /// For an objective that changes without a hold: its popup is on screen for its time all the same.
+    void popupShown();
 
     // The ending. An ending is final: once it has begun, nothing else is presented, and no objective
     // changes but as the ending sets it.
@@ -230,6 +232,7 @@ private:
     void playFirstInQueue();
     void transitionToCutsceneQueue();
 
+    void popupHasEnded();
     void prepareProtectIt();
     void protectIt();
     void pointOut(TextKey text, Tile tile, MarkerSize size);

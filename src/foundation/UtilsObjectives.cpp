@@ -9,6 +9,16 @@ void Utils::enablePlayerInteraction() {
     if (!isOutcomeShown && ending() == Ending::none) host.blockUI(false);
 }
 
+void Utils::popupShown() {
+    ++popupsUnderWay;
+    host.sleep(popupSeconds, BY_NAME(popupHasEnded));
+}
+
+void Utils::popupHasEnded() {
+    if (popupsUnderWay > 0) --popupsUnderWay;
+    presentationHasEnded();
+}
+
 void Utils::holdForPopup() {
     ++popupsUnderWay;
     host.wait(popupSeconds);
@@ -95,6 +105,7 @@ void Utils::setMissionProgress(MissionId id, int progress, int maximum) {
 void Utils::missionCheckerAccomplish(MissionId id) {
     if (host.getMissionStatus(id) == IN_PROGRESS && mayChangeObjective(ACCOMPLISHED)) {
         host.setMissionStatus(id, ACCOMPLISHED);
+        popupShown();
     }
 }
 
