@@ -57,7 +57,8 @@ public:
         }
     }
 
-    /// Whether the game kept the rules. A survey only names the rule that a game broke.
+    /// Whether the game kept the rules. A survey plays every game to its end, counts each rule that it broke,
+    /// and prints only the first game that breaks the rule it looks for, if any.
     bool play(int seed, int events, bool survey = false) {
         headless::Dice dice;
         dice.seed(static_cast<std::uint64_t>(seed));
@@ -70,11 +71,11 @@ public:
             broken = referee.play(line);
             lines.push_back(line);
         };
-        const auto goesOn = [&] { return !broken && !referee.game().isOver(); };
+        const auto goesOn = [&] { return (survey || !broken) && !referee.game().isOver(); };
 
         try {
             for (const std::string& line : opening(dice, seed)) {
-                if (!broken) playLine(line);
+                if (survey || !broken) playLine(line);
             }
         } catch (const playtest::Failure&) {
             // With other random numbers the scenario has gone another way. Play on from here.
@@ -85,33 +86,49 @@ public:
         for (int i = 0; i < events && goesOn(); ++i, ++eventsPlayed) playLine(improviser.nextLine());
         if (goesOn()) playLine("advance");
         ++outcomes[referee.game().outcome];
-        if (goesOn() && canBeWon && !referee.isLosing()) {
+        std::vector<std::string> rules = referee.everyRuleBroken();
+        if (!broken && !referee.game().isOver() && canBeWon && !referee.isLosing()) {
             Lines tried;
             broken = winnable(lines, seed, tried);
+            if (broken) rules.push_back(*broken);
             if (broken && *broken != cannotBeWon) lines.insert(lines.end(), tried.begin(), tried.end());
         }
-        // The same game, saved and resumed wherever the host allows, must end alike.
-        if (!broken && referee.game().dispatcher.module().canBeSaved()) {
+        // The same game, saved and resumed wherever the host allows, must end alike. Unless the game has
+        // broken a rule already, the difference is printed as it is found.
+        const bool printsTheTwin = !survey && !broken;
+        if (referee.game().dispatcher.module().canBeSaved()) {
             Lines unsaved;
             std::ranges::copy_if(lines, std::back_inserter(unsaved),
                                  [](const std::string& line) { return line != "resume"; });
-            if (auto difference = differenceWithTwin(unsaved, Twin::saved, !survey)) {
-                if (survey)
-                    ++rulesBroken[*difference];
-                else
-                    fmt::print(stderr, "# {}, seed {}: saved, it ends otherwise\n", map, seed);
-                return false;
+            if (auto difference = differenceWithTwin(unsaved, Twin::saved, printsTheTwin)) {
+                if (printsTheTwin) fmt::print(stderr, "# {}, seed {}: saved, it ends otherwise\n", map, seed);
+                rules.push_back(*difference);
+                if (!broken) return false;
             }
         }
 
-        if (broken && survey) {
-            ++rulesBroken[*broken];
-        } else if (broken) {
-            fmt::print(stderr, "# {}, seed {}: {}\n{}\n", map, seed, *broken,
-                       fmt::join(shortened(lines, *broken, seed), "\n"));
+        if (!survey) {
+            if (broken) {
+                fmt::print(stderr, "# {}, seed {}: {}\n{}\n", map, seed, *broken,
+                           fmt::join(shortened(lines, *broken, seed), "\n"));
+            }
+            return !broken;
         }
-        return !broken;
+        for (const std::string& rule : rules) ++rulesBroken[rule];
+        const auto wanted = std::ranges::find_if(rules, [this](const std::string& rule) {
+            return !lookedFor.empty() && rule.find(lookedFor) != std::string::npos;
+        });
+        if (wanted != rules.end() && !hasShownWanted) {
+            hasShownWanted = true;
+            fmt::print(stderr, "# {}, seed {}: {}\n{}\n", map, seed, *wanted,
+                       fmt::join(shortened(lines, *wanted, seed), "\n"));
+        }
+        return rules.empty();
     }
+
+    /// In a survey, the first game that breaks a rule with this in it is printed, shrunk.
+    std::string lookedFor;
+    bool hasShownWanted = false;
 
     /// Nothing, if the winning player wins from where the lines leave the game, or if it cannot tell.
     std::optional<std::string> livenessAfter(const Lines& lines) {
@@ -186,14 +203,14 @@ private:
     bool breaks(const Lines& lines, const std::string& rule, int seed) {
         Referee referee(map);
         try {
-            for (const std::string& line : lines) {
-                if (const auto broken = referee.play(line)) return broken == rule;
-            }
+            for (const std::string& line : lines) referee.play(line);
         } catch (const playtest::Failure&) {
             // The line that was left out is needed by a later one.
             return false;
         }
-        if (rule != cannotBeWon || referee.game().isOver() || referee.isLosing()) return false;
+        if (rule != cannotBeWon)
+            return std::ranges::find(referee.everyRuleBroken(), rule) != referee.everyRuleBroken().end();
+        if (!referee.everyRuleBroken().empty() || referee.game().isOver() || referee.isLosing()) return false;
         Lines tried;
         return winnable(lines, seed, tried) == cannotBeWon;
     }
@@ -267,7 +284,10 @@ int runCommandLine(int argc, char** argv) {
                  "Play each scenario again, saved and resumed after every line where the host allows it");
     app.add_flag("--from-the-start", fromTheStart,
                  "Only let the winning player try from the board as it starts");
-    app.add_flag("--survey", survey, "Play every game, and only count the rules that they broke");
+    app.add_flag("--survey", survey, "Play every game to its end, and only count the rules that they broke");
+    std::string lookedFor;
+    app.add_option("--rule", lookedFor,
+                   "In a survey, print the first game that breaks a rule with this in it");
     app.add_option("--judge", judged,
                    "Only play these scenarios under the referee, without their expectations");
     app.add_option("MAP", maps, "The maps; all of them if none is given");
@@ -291,6 +311,7 @@ int runCommandLine(int argc, char** argv) {
             continue;
         }
         RandomGames run(map);
+        run.lookedFor = lookedFor;
         if (fromTheStart) {
             if (!run.winsFromTheStart()) ++failures;
             continue;
