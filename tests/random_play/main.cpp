@@ -248,6 +248,9 @@ int judgeScenarios(const std::vector<std::string>& files) {
             // Every rule that the game breaks, for the first may hide the others.
             for (const std::string& line : lines) broken = referee.play(line);
             broken = referee.play("advance");
+            // On to the end of the human's next turn, by which what the scenario has set off must have come.
+            for (int turns = 0; turns < 4 && !referee.game().isOver(); ++turns)
+                broken = referee.play("end-turn");
             if (broken) broken = fmt::format("{}", fmt::join(referee.everyRuleBroken(), "; "));
             const headless::Game& game = referee.game();
             if (!broken && !game.isOver() && !referee.isLosing() && game.dispatcher.module().canBeSaved()) {
