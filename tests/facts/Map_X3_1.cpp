@@ -1,6 +1,61 @@
 #include "facts/Facts.h"
 
+#include <algorithm>
+#include <array>
+
 namespace missions::tests {
+namespace {
+
+/// The exit zone around (2, 2), but for column and row 0, and the tile (4, 1).
+constexpr std::array<Tile, 14> exitZone{{{1, 1},
+                                         {2, 1},
+                                         {3, 1},
+                                         {1, 2},
+                                         {2, 2},
+                                         {3, 2},
+                                         {4, 2},
+                                         {1, 3},
+                                         {2, 3},
+                                         {3, 3},
+                                         {1, 4},
+                                         {2, 4},
+                                         {3, 4},
+                                         {4, 1}}};
+/// The human comes with eight units, and needs five of them, or all that are left, in the zone.
+constexpr int startingUnits = 8;
+constexpr int unitsNeeded = 5;
+
+/// Five of the human's units stand in the exit zone, or all that he has left when they are fewer, however
+/// the others went. Only his starting units count, and only while they have never been the enemy's: a unit
+/// made or taken on a zone tile has not entered the zone, and the zone counts units as they enter.
+Fact exitZoneHeld() {
+    return {
+        "five of the human's starting units stand in the exit zone, or all that he has left",
+        [](const headless::Game& game) {
+            int starting = 0;
+            int inZone = 0;
+            for (const headless::Piece& piece : game.board.everyUnit()) {
+                if (piece.firstOwner != 0 || starting++ >= startingUnits) continue;
+                if (piece.isGone || piece.owner != 0 || piece.hasBelongedTo(1) || piece.carrier != nullptr) {
+                    continue;
+                }
+                if (std::ranges::count(exitZone, piece.tile) > 0) ++inZone;
+            }
+            const auto left = std::ranges::count_if(game.board.units(), [](const auto& entry) {
+                return entry.second->owner == 0 && !entry.second->isBeingLost;
+            });
+            return inZone >= unitsNeeded || (left > 0 && inZone == left);
+        },
+        {{.what = Aim::occupy, .owner = 0, .tile = {2, 2}}}};
+}
+
+/// It is the human's turn, by which the count of the exit's squad has been heard, however its last unit
+/// went: the units standing in the zone then are the ones that the zone is tested with.
+Fact humansTurn() {
+    return {"it is the human's turn", [](const headless::Game& game) { return game.turns.player() == 0; }};
+}
+
+}  // namespace
 
 MissionFacts Map_X3_1Facts() {
     // The squad that blocks the exit; the path is clear once each of its five units has been lost by the
@@ -23,11 +78,15 @@ MissionFacts Map_X3_1Facts() {
         .objectives =
             {
                 // The zone is only counted once the path is clear.
-                {.id = 1, .accomplished = all({pathCleared, zoneFilled})},
-                {.id = 2, .accomplished = pathCleared},
-                // A disarmed mine is taken away.
+                {.id = 1,
+                 .accomplished = all({pathCleared, zoneFilled}),
+                 .completes = all({pathCleared, exitZoneHeld(), humansTurn()})},
+                {.id = 2, .accomplished = pathCleared, .completes = pathCleared},
+                // A disarmed mine is taken away. No whole condition: the board does not tell a disarmed mine
+                // from one that was set off.
                 {.id = 3, .accomplished = lostAtLeast(3, 1, Units::N_MINE_LAND)},
-                // Closed at the victory, when at least one spy was destroyed.
+                // Closed at the victory, when at least one spy was destroyed. No whole condition: the board
+                // does not tell a destroyed spy from one that escaped off the map.
                 {.id = 4, .accomplished = all({pathCleared, zoneFilled, spyDestroyed})},
             },
         .winner0 = std::nullopt,

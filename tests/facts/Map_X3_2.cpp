@@ -1,6 +1,9 @@
 #include "facts/Facts.h"
 
+#include <algorithm>
 #include <string>
+
+#include "headless/Names.h"
 
 namespace missions::tests {
 namespace {
@@ -23,6 +26,17 @@ Fact lostOnceFromSquad(int count, int squad) {
             {{.what = Aim::destroy, .squad = squad}}};
 }
 
+/// No more than so many units of that kind have ever been on the board, whoever had them.
+Fact everAtMost(int count, Units kind) {
+    return {
+        "no more than " + std::to_string(count) + " " + headless::nameOf(kind) + " have been on the board",
+        [=](const headless::Game& game) {
+            return std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& piece) {
+                       return piece.kind == kind;
+                   }) <= count;
+        }};
+}
+
 }  // namespace
 
 MissionFacts Map_X3_2Facts() {
@@ -41,16 +55,25 @@ MissionFacts Map_X3_2Facts() {
         .objectives =
             {
                 // Caught up with at the first repair step that brings the warning, or when the attack comes
-                // first.
+                // first. No whole condition: the repair step that brings the warning is an act that the board
+                // cannot say.
                 {.id = 1,
                  .accomplished =
                      cannotSay("the enemy's engineer has made a repair step on the centre bridge, or the "
                                "counter-attack has come")},
-                {.id = 2, .accomplished = radiosDone},
-                {.id = 3, .accomplished = outpostHeld},
-                // The captured factory is the human's at that moment.
-                {.id = 4, .accomplished = atLeast(1, 0, Units::N_BUILDING_TANKFACTORY)},
-                {.id = 5, .accomplished = atLeast(1, 0, Units::L_TRUCK_RADIO)},
+                {.id = 2, .accomplished = radiosDone, .completes = radiosDone},
+                {.id = 3, .accomplished = outpostHeld, .completes = outpostHeld},
+                // The captured factory is the human's at that moment. Only a capture takes it: it cannot be
+                // attacked.
+                {.id = 4,
+                 .accomplished = atLeast(1, 0, Units::N_BUILDING_TANKFACTORY),
+                 .completes = takenOnceBy(0, Units::N_BUILDING_TANKFACTORY)},
+                // Only a capture takes it. The count of three stops hearing captures; with no more than three
+                // trucks, the first capture always comes before it stops.
+                {.id = 5,
+                 .accomplished = atLeast(1, 0, Units::L_TRUCK_RADIO),
+                 .completes =
+                     all({takenOnceBy(0, Units::L_TRUCK_RADIO), everAtMost(3, Units::L_TRUCK_RADIO)})},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -43,13 +43,14 @@ MissionFacts Map_X3_3Facts() {
         .defeat = any({destroyedWhileOwnedBy(0, depot), destroyedWhileOwnedBy(0, factory)}),
         .objectives =
             {
-                {.id = 1, .accomplished = attackersBeaten()},
+                {.id = 1, .accomplished = attackersBeaten(), .completes = attackersBeaten()},
                 // The depot and the factory are declared kept at the victory.
-                {.id = 2, .accomplished = attackersBeaten(), .keeps = true},
-                {.id = 3, .accomplished = attackersBeaten(), .keeps = true},
+                {.id = 2, .accomplished = attackersBeaten(), .completes = attackersBeaten(), .keeps = true},
+                {.id = 3, .accomplished = attackersBeaten(), .completes = attackersBeaten(), .keeps = true},
                 // Kept down until the victory; it fails when the bridge is whole again.
                 {.id = 4,
                  .accomplished = all({attackersBeaten(), no(whole(bridge))}),
+                 .completes = all({attackersBeaten(), no(whole(bridge))}),
                  .failed = whole(bridge),
                  .keeps = true},
             },
