@@ -90,6 +90,8 @@ void Events::capture(Piece& capturer, Piece& unit) {
 
 void Events::clear(Piece& flamethrower, Piece& bunker) {
     lose(bunker, TriggerKind::BunkerCleared, bunker.owner, flamethrower.handle(), bunker.handle());
+    // The crew burns with it, and the game reports the emplacement alone.
+    while (Piece* crew = bunker.firstCargo()) board.remove(*crew);
 }
 
 void Events::sight(Piece& seer, Piece& unit) {
