@@ -27,16 +27,24 @@ MissionFacts Map_X1_3Facts() {
         .defeat = any({outpostDestroyed(), islandLost()}),
         .objectives =
             {
-                {.id = recaptureOutpost, .accomplished = atLeast(1, 0, Units::X_BUILDING_HQ)},
-                // Completed by a unit entering one of the island's emplacements that still stand.
+                // Any capture of the outpost counts, and the player does not start with one.
+                {.id = recaptureOutpost,
+                 .accomplished = atLeast(1, 0, Units::X_BUILDING_HQ),
+                 .completes = takenOnceBy(0, Units::X_BUILDING_HQ)},
+                // Completed by a unit entering one of the island's emplacements that still stand. No whole
+                // condition: a crew burnt out stays aboard on the board, so it cannot say who mans them.
                 {.id = recaptureIsland,
                  .accomplished = all({any({alive(islandGun), alive(islandTower), alive(islandBunker)}),
                                       cannotSay("which units sit in the island's emplacements")}),
                  .failed = islandLost()},
-                {.id = destroyAC, .accomplished = gone(carrier)},
+                // A ship is only ever sunk.
+                {.id = destroyAC, .accomplished = gone(carrier), .completes = gone(carrier)},
+                // No whole condition, for the same crews burnt out as on the island.
                 {.id = recaptureBunkers,
                  .accomplished = cannotSay("which units sit in the emplacements off the island")},
-                {.id = destroyBS, .accomplished = all({gone(northernBattleship), gone(southernBattleship)})},
+                {.id = destroyBS,
+                 .accomplished = all({gone(northernBattleship), gone(southernBattleship)}),
+                 .completes = all({gone(northernBattleship), gone(southernBattleship)})},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -1,6 +1,27 @@
 #include "facts/Facts.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace missions::tests {
+namespace {
+
+/// The computer's squad has come onto the board, and has none of its units left: destroyed, taken or lost
+/// aboard.
+Fact wipedOut(int squad) {
+    const Fact empty = squadGone(squad);
+    return {fmt::format("squad {} has come and is wiped out", squad),
+            [=](const headless::Game& game) {
+                return empty.holds(game) &&
+                       std::ranges::any_of(game.board.everyUnit(), [&](const headless::Piece& unit) {
+                           return unit.firstOwner == 1 && unit.firstSquad == SquadId{squad};
+                       });
+            },
+            {{.what = Aim::destroy, .squad = squad}}};
+}
+
+}  // namespace
 
 MissionFacts Map_X2_1Facts() {
     constexpr int headquarters = 0;
@@ -8,9 +29,11 @@ MissionFacts Map_X2_1Facts() {
     constexpr int airfieldSouth = 1;
     constexpr int airfieldNorth = 2;
     constexpr int airfieldWest = 3;
-    // The first northern and the first southern patrol.
+    // The patrols' squads, two from the north and two from the south.
     constexpr int firstNorthernPatrol = 1;
+    constexpr int secondNorthernPatrol = 2;
     constexpr int firstSouthernPatrol = 3;
+    constexpr int secondSouthernPatrol = 4;
     constexpr int resupplyAirfields = 1;
     constexpr int protectOwnBuildings = 2;
     constexpr int destroyEnemyPatrols = 3;
@@ -32,13 +55,22 @@ MissionFacts Map_X2_1Facts() {
                        gone(airfieldWest)}),
         .objectives =
             {
+                // An airfield comes into service as it is supplied, which the board does not tell.
                 {.id = resupplyAirfields,
                  .accomplished = all({alive(airfieldSouth), alive(airfieldNorth), alive(airfieldWest),
                                       airfieldsInService()})},
+                // It closes with the victory, which waits for the airfields.
                 {.id = protectOwnBuildings, .accomplished = buildingsStand(), .keeps = true},
-                {.id = destroyEnemyPatrols, .accomplished = patrolsDestroyed()},
+                // Each of the four patrols wiped out once is four wipe-outs, however the last unit went; a
+                // second patrol wiped out twice counts twice, which the board does not tell.
+                {.id = destroyEnemyPatrols,
+                 .accomplished = patrolsDestroyed(),
+                 .completes = all({wipedOut(firstNorthernPatrol), wipedOut(secondNorthernPatrol),
+                                   wipedOut(firstSouthernPatrol), wipedOut(secondSouthernPatrol)})},
                 // Scouts shot down before the objective opens count as well.
-                {.id = destroyScouts, .accomplished = lostAtLeast(4, 1, Units::L_PLANE_SCOUT)},
+                {.id = destroyScouts,
+                 .accomplished = lostAtLeast(4, 1, Units::L_PLANE_SCOUT),
+                 .completes = lostAtLeast(4, 1, Units::L_PLANE_SCOUT)},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -66,13 +66,24 @@ MissionFacts Map_X2_2Facts() {
         .defeat = any({wrecked(roadBridge), wrecked(railwayBridge), destroyedWhileOwnedBy(0, headquarters)}),
         .objectives =
             {
-                {.id = recaptureRailroadBridge, .accomplished = ownedBy(0, railwayBridge)},
+                // The computer holds the railway bridge from the intro on, so the player has it only by
+                // taking it; a wreck made whole again would have lost the game first.
+                {.id = recaptureRailroadBridge,
+                 .accomplished = ownedBy(0, railwayBridge),
+                 .completes = heldOnceBy(0, railwayBridge)},
+                // The victory check closes it once the railway bridge is retaken and the 25 are down, with
+                // the road bridge in the player's hands.
                 {.id = keepBridgesIntact,
                  .accomplished = all({ownedBy(0, roadBridge), no(wrecked(railwayBridge))}),
+                 .completes = all({heldOnceBy(0, railwayBridge), enemiesDefeated(), ownedBy(0, roadBridge),
+                                   no(wrecked(railwayBridge))}),
                  .keeps = true},
-                {.id = defeatParatroopers, .accomplished = enemiesDefeated()},
-                {.id = destroySuppliers, .accomplished = suppliersLost()},
-                {.id = destroyArtillery, .accomplished = lostAtLeast(4, 1, Units::L_ARTILLERY_HOWITZER)},
+                {.id = defeatParatroopers, .accomplished = enemiesDefeated(), .completes = enemiesDefeated()},
+                // A crate or truck taken is as lost to the computer as one destroyed.
+                {.id = destroySuppliers, .accomplished = suppliersLost(), .completes = suppliersLost()},
+                {.id = destroyArtillery,
+                 .accomplished = lostAtLeast(4, 1, Units::L_ARTILLERY_HOWITZER),
+                 .completes = lostAtLeast(4, 1, Units::L_ARTILLERY_HOWITZER)},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

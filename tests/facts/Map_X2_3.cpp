@@ -34,7 +34,10 @@ MissionFacts Map_X2_3Facts() {
     constexpr int denyCrossings = 5;
     // The computer builds its outpost in the human's turn after its own turn of round 7.
     constexpr int outpostRound = 8;
+    // Neither can be taken: the outpost never, the airfield no longer once the computer holds it, and only
+    // then does its loss count.
     const auto outpostDestroyed = [] { return lostAtLeast(1, 1, Units::L_BUILDING_HQ); };
+    const auto airfieldDestroyed = [] { return destroyedWhileOwnedBy(1, airfield); };
     // The headquarters is lost when it is destroyed while it is the player's.
     const auto headquartersLost = [] { return destroyedWhileOwnedBy(0, headquarters); };
     return {
@@ -44,9 +47,17 @@ MissionFacts Map_X2_3Facts() {
         .defeat = any({lostBy(0, bridge), headquartersLost()}),
         .objectives =
             {
-                {.id = holdBridge, .accomplished = ownedBy(0, bridge), .keeps = true},
-                {.id = destroyAirfield, .accomplished = gone(airfield)},
-                {.id = destroyOutpost, .accomplished = outpostDestroyed()},
+                // The victory check closes it once the airfield and the outpost are down, with the bridge and
+                // the headquarters never lost.
+                {.id = holdBridge,
+                 .accomplished = ownedBy(0, bridge),
+                 .completes = all({no(lostBy(0, bridge)), no(headquartersLost()), airfieldDestroyed(),
+                                   outpostDestroyed()}),
+                 .keeps = true},
+                {.id = destroyAirfield, .accomplished = gone(airfield), .completes = airfieldDestroyed()},
+                {.id = destroyOutpost, .accomplished = outpostDestroyed(), .completes = outpostDestroyed()},
+                // No whole condition: a crew burnt out stays aboard on the board, so it cannot say who mans
+                // the bunkers.
                 {.id = occupyBunkers,
                  .accomplished = cannotSay("which units sit in the bunkers"),
                  // Any bunker or bunker tower destroyed, whoever's it was.
@@ -54,6 +65,7 @@ MissionFacts Map_X2_3Facts() {
                                 lostAtLeast(1, 0, Units::N_EMPLACEMENT_BUNKERTOWER),
                                 lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKER),
                                 lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKERTOWER)})},
+                // Its whole condition is that no enemy has ever reached the bank, which the board forgets.
                 {.id = denyCrossings,
                  .accomplished = no(enemyOnBank()),
                  .failed = cannotSay("an enemy unit having reached the bank, which may be gone since")},
