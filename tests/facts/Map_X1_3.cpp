@@ -36,7 +36,9 @@ MissionFacts Map_X1_3Facts() {
                 {.id = recaptureIsland,
                  .accomplished = all({any({alive(islandGun), alive(islandTower), alive(islandBunker)}),
                                       cannotSay("which units sit in the island's emplacements")}),
-                 .failed = islandLost()},
+                 .failed = islandLost(),
+                 // The island is to be kept: lost, the game is lost, and the objective fails.
+                 .keeps = true},
                 // A ship is only ever sunk.
                 {.id = destroyAC, .accomplished = gone(carrier), .completes = gone(carrier)},
                 // No whole condition, for the same crews burnt out as on the island.

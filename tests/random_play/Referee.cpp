@@ -285,6 +285,19 @@ std::optional<std::string> Referee::judgeState() {
 std::optional<std::string> Referee::judgeCompletion(int turn) {
     if (defeatIsSetOff || defeatDeadline) return {};
     for (const ObjectiveFacts& facts : mission->objectives) {
+        // One that fails whatever its status, also once accomplished, fails as soon as its failure holds.
+        if (facts.failed && meantReopenings.contains({map, facts.id, "FAILED"})) {
+            const bool hasFailed =
+                game().objectives.read(MissionId{facts.id}).status == MissionStatus::FAILED;
+            const auto deadline = failureDeadlines.find(facts.id);
+            if (!hasFailed && deadline == failureDeadlines.end() && facts.failed->holds(game())) {
+                failureDeadlines[facts.id] = endOfTheHumansNextTurn(turn);
+            } else if (!hasFailed && deadline != failureDeadlines.end() && turn > deadline->second) {
+                return fmt::format(
+                    "objective {} has not failed by the end of the human's next turn, though {}", facts.id,
+                    facts.failed->text());
+            }
+        }
         if (!facts.completes) continue;
         const bool isUnderWay =
             game().objectives.read(MissionId{facts.id}).status == MissionStatus::IN_PROGRESS;

@@ -75,6 +75,8 @@ private:
     /// Objectives whose whole condition has held while they were under way: the turn by whose end each must
     /// be accomplished.
     std::map<int, int> completionDeadlines;
+    /// The same for objectives that fail whatever their status, once their failure has held.
+    std::map<int, int> failureDeadlines;
 
     /// Whether the victory has begun to be played.
     bool victoryHasBegun = false;
