@@ -145,6 +145,8 @@ struct MissionFacts {
     /// On a map that two humans play: how the board stands when that player has won.
     std::optional<Fact> winner0;
     std::optional<Fact> winner1;
+    /// What must never hold at rest.
+    std::vector<Fact> never = {};
 };
 
 /// The facts of the map, or none for a map that has no table.

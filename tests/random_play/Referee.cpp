@@ -270,6 +270,9 @@ std::optional<std::string> Referee::judgeState() {
     if (game().controls.isInputBlocked) return "the game is at rest with input blocked";
     if (mission == nullptr || !game().hasStarted()) return {};
 
+    for (const Fact& never : mission->never) {
+        if (never.holds(game())) return never.text();
+    }
     const int turn = game().turns.id();
     if (defeatDeadline && turn > *defeatDeadline) {
         return "the defeat has not come by the end of the human's next turn: " + defeatReason;
