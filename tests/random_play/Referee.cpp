@@ -114,10 +114,7 @@ void Referee::judgeObjective(const std::string& call) {
         }
         closedObjectives.erase(closed);
     }
-    if (closes) {
-        closedObjectives[objective] = status;
-        progressAtClosing[objective] = watched->objectives.read(MissionId{objective}).progress;
-    }
+    if (closes) closedObjectives[objective] = status;
     // Its popup is on screen for a while; the ending's own may crowd.
     if (!defeatIsSetOff && !victoryHasBegun) {
         popupUntil = watched->clock + headless::toTime(popupSeconds);
@@ -150,14 +147,16 @@ void Referee::judgeObjective(const std::string& call) {
 void Referee::judgeProgress(const std::string& call) {
     const auto words = playtest::splitAtBlanks(call);
     const int objective = std::stoi(words[1]);
-    const auto closed = closedObjectives.find(objective);
-    // An objective that may fail after it was accomplished keeps counting what it may fail by.
-    const bool mayReopen = meantReopenings.contains({map, objective, "FAILED"}) ||
-                           meantReopenings.contains({map, objective, "IN_PROGRESS"});
-    if (closed != closedObjectives.end() && !mayReopen &&
-        std::stoi(words[2]) != progressAtClosing[objective]) {
-        breaks(
-            fmt::format("objective {} counts on ({}) after it was {}", objective, words[2], closed->second));
+    const int progress = std::stoi(words[2]);
+    // A count that goes on past its goal has heard something twice, or what it no longer follows.
+    int goal = watched->objectives.read(MissionId{objective}).maxProgress;
+    if (mission != nullptr) {
+        for (const ObjectiveFacts& facts : mission->objectives) {
+            if (facts.id == objective && facts.mostProgress > 0) goal = facts.mostProgress;
+        }
+    }
+    if (goal > 0 && progress > goal) {
+        breaks(fmt::format("objective {} counts {}, past its goal of {}", objective, progress, goal));
     }
 }
 

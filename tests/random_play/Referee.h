@@ -80,8 +80,6 @@ private:
 
     /// Whether the victory has begun to be played.
     bool victoryHasBegun = false;
-    /// The progress of each closed objective, as it stood when it closed.
-    std::map<int, int> progressAtClosing;
 
     // What is on screen
     /// An objective's popup, which nothing else covers while it is up: until when, and which objective.
