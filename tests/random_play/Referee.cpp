@@ -148,8 +148,9 @@ void Referee::judgeProgress(const std::string& call) {
     const auto words = playtest::splitAtBlanks(call);
     const int objective = std::stoi(words[1]);
     const int progress = std::stoi(words[2]);
-    // A count that goes on past its goal has heard something twice, or what it no longer follows.
-    int goal = watched->objectives.read(MissionId{objective}).maxProgress;
+    // A count that goes on past its goal has heard something twice, or what it no longer follows. Only the
+    // mission knows whether its count stops there: many go on, or show more than their goal.
+    int goal = 0;
     if (mission != nullptr) {
         for (const ObjectiveFacts& facts : mission->objectives) {
             if (facts.id == objective && facts.mostProgress > 0) goal = facts.mostProgress;
