@@ -66,6 +66,11 @@ std::optional<std::string> Referee::play(const std::string& line) {
     return broken;
 }
 
+bool Referee::isVictoryDecided() const {
+    const auto decided = watched->values.find("victoryIsDecided");
+    return decided != watched->values.end() && decided->second > 0;
+}
+
 Referee::Serial Referee::current() const {
     const headless::Call* call = watched->dispatcher.scheduler.runningCall();
     return call == nullptr ? 0 : call->serial;
@@ -117,6 +122,7 @@ void Referee::judgeObjective(const std::string& call) {
     if (closes) closedObjectives[objective] = status;
     // Its popup is on screen for a while; the ending's own may crowd.
     if (!defeatIsSetOff && !victoryHasBegun) {
+        if (watched->clock >= popupUntil) presentingAtThePopup = presenting;
         popupUntil = watched->clock + headless::toTime(popupSeconds);
         popupObjective = objective;
     }
@@ -194,7 +200,9 @@ void Referee::judgePresentation(const std::string& operation, const std::string&
         return breaks(fmt::format("{} presents ({}) once the defeat is set off", nameOf(by), call));
     }
     presenting.insert(by);
-    const bool coversThePopup = operation == "startCutscene" || operation.starts_with("displaySubtitle");
+    // What was already being shown when the objective changed goes on; what begins after waits.
+    const bool coversThePopup = operation == "startCutscene" || (operation.starts_with("displaySubtitle") &&
+                                                                 !presentingAtThePopup.contains(by));
     if (coversThePopup && watched->clock < popupUntil && !defeatIsSetOff && !victoryHasBegun) {
         return breaks(
             fmt::format("{} ({}) covers the popup of objective {}", nameOf(by), call, popupObjective));
@@ -267,13 +275,20 @@ std::optional<std::string> Referee::judgeState() {
     if (game().isOver() || !game().isAtRest()) return {};
     presenting.clear();
     if (game().controls.isInCutscene) return "the game is at rest in cutscene mode";
-    if (game().controls.isInputBlocked) return "the game is at rest with input blocked";
+    // Once an ending has begun, input stays blocked until it has played.
+    if (game().controls.isInputBlocked && !defeatIsSetOff && !isVictoryDecided()) {
+        return "the game is at rest with input blocked";
+    }
     if (mission == nullptr || !game().hasStarted()) return {};
 
     for (const Fact& never : mission->never) {
         if (never.holds(game())) return never.text();
     }
     const int turn = game().turns.id();
+    if (isVictoryDecided() && !victoryDeadline) victoryDeadline = endOfTheHumansNextTurn(turn);
+    if (victoryDeadline && turn > *victoryDeadline) {
+        return "the victory that was decided has not come by the end of the human's next turn";
+    }
     if (defeatDeadline && turn > *defeatDeadline) {
         return "the defeat has not come by the end of the human's next turn: " + defeatReason;
     }
