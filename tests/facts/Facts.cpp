@@ -92,7 +92,11 @@ Fact takenOut(int unit) {
 
 Fact gone(int unit) {
     return {fmt::format("unit {} is gone", unit),
-            [=](const Game& game) { return livingUnit(game, unit) == nullptr; },
+            [=](const Game& game) {
+                const Piece* piece = livingUnit(game, unit);
+                // A crew burning with its emplacement leaves the board as the event ends.
+                return piece == nullptr || (piece->isBeingLost && piece->carrier != nullptr);
+            },
             {{.what = Aim::destroy, .unit = unit}}};
 }
 

@@ -82,7 +82,7 @@ Fact lostBy(PlayerId player, int unit);
 /// burnt-out bunker again, or take a gun back, but it has been taken out once.
 bool isTakenOut(const headless::Game& game, int unit);
 Fact takenOut(int unit);
-/// The unit is off the board: destroyed, removed, or lost with its carrier.
+/// The unit is off the board: destroyed, removed, or lost with its carrier or emplacement.
 Fact gone(int unit);
 /// No living unit is in the squad; a captured unit has left it.
 Fact squadGone(int squad);
