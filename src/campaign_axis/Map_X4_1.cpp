@@ -233,16 +233,8 @@ private:
         if (!utils.mayChangeObjective(status)) return;
         for (const MissionId id : ids) host.setMissionStatus(id, status);
         const bool won = checkForVictory();
-        holdPopup();
+        holdPopupInPlay();
         if (won) queueVictory();
-    }
-
-    /// Input waits while the game shows a changed objective, and so does whatever is to be shown next.
-    void holdPopup() {
-        utils.disablePlayerInteraction();
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
     }
 
     /// Queues a presentation and plays the queue, unless the ending has begun: then nothing else is shown.
@@ -507,7 +499,7 @@ private:
         // The losses counted so far show at once; ten of them close the objective as it opens.
         if (!openMission(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) return;
         setProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS, enemyHqDefendersDestroyed);
-        holdPopup();
+        holdPopupInPlay();
         if (enemyHqDefendersDestroyed >= ENEMY_DEFENDERS_TO_DESTROY) onGarrisonBeaten();
     }
 

@@ -221,7 +221,7 @@ private:
 
     void startMissionsWithPause(std::initializer_list<MissionId> ids) {
         for (const MissionId id : ids) startMission(id);
-        holdPopup();
+        holdPopupInPlay();
     }
 
     /// Progress stands still once the ending has begun.
@@ -236,16 +236,8 @@ private:
         accomplishMission(id);
         const bool won = (id == missionIds::DESTROY_ENEMY_SPY_CARS || id == missionIds::DESTROY_ROADBLOCKS) &&
                          checkForVictory();
-        holdPopup();
+        holdPopupInPlay();
         if (won) queueVictory();
-    }
-
-    /// Input waits while the game shows a changed objective, and so does whatever is to be shown next.
-    void holdPopup() {
-        utils.disablePlayerInteraction();
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
     }
 
     // Intro

@@ -383,7 +383,7 @@ private:
         planeWaves.stopWesternWaves();
         planeWaves.stopEasternWaves();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldCapturedDestroyedCutscene));
-        if (closed) holdPopup();
+        if (closed) holdPopupInPlay();
     }
 
     /// Queues a presentation and plays the queue, unless the ending has begun: then nothing else is shown.
@@ -397,15 +397,6 @@ private:
         if (isAccomplished(id) || !utils.mayChangeObjective(ACCOMPLISHED)) return false;
         accomplishMission(id);
         return true;
-    }
-
-    /// Input waits while the game shows a changed objective, and so does whatever is to be shown next. A
-    /// victory blocks input itself as it comes, which may be in the player's next turn.
-    void holdPopup() {
-        if (!isDecided()) utils.disablePlayerInteraction();
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
     }
 
     // The enemy blows the bridges: when the airfield falls, a unit comes near one, or a rubber boat is manned
@@ -427,7 +418,7 @@ private:
 
         utils.disablePlayerInteraction();
         host.wait(2);
-        if (openMission(missionIds::REPAIR_ALL_BRIDGES)) holdPopup();
+        if (openMission(missionIds::REPAIR_ALL_BRIDGES)) holdPopupInPlay();
         utils.enablePlayerInteraction();
         setUpLevelPhase(levelPhase::REPAIR_BRIDGES);
     }
@@ -517,7 +508,7 @@ private:
 
     void onBridgeMended() {
         bridgeCounter.incrementBridgeMissionProgress();
-        if (isAccomplished(missionIds::REPAIR_ALL_BRIDGES)) holdPopup();
+        if (isAccomplished(missionIds::REPAIR_ALL_BRIDGES)) holdPopupInPlay();
     }
 
     void onBridgeLost() {
@@ -694,7 +685,7 @@ private:
     void closeInPlay(MissionId id) {
         if (!closeNow(id)) return;
         checkForVictory();
-        holdPopup();
+        holdPopupInPlay();
     }
 
     // Taken by the enemy or destroyed, the player's headquarters is lost once.

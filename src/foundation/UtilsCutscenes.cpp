@@ -71,6 +71,9 @@ void Utils::showMarker(Tile tile, MarkerSize size, std::optional<MarkerFlags> pl
 
 void Utils::cutsceneQueue() {
     while (!isWaitingForACutscene()) {
+        // What the ending has ruled out takes no input.
+        dropWhatTheEndingRulesOut();
+        if (queueTable.empty()) break;
         // Counters that are still on screen get time to finish.
         disablePlayerInteraction();
         host.wait(0.75);
