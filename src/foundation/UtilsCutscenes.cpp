@@ -102,7 +102,10 @@ bool Utils::isWaitingForACutscene() {
 }
 
 void Utils::enqueue(QueueEntry entry) {
-    entry.isBeforeTheEnding = ending() == Ending::none;
+    // What the human's turn brings in the order it was asked for, before the ending's own came, is shown
+    // before it.
+    entry.isBeforeTheEnding = !isTheEndingUnderWay;
+    if (entry.isTheEnding) isTheEndingUnderWay = true;
     queueTable.push_back(std::move(entry));
 }
 

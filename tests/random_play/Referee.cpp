@@ -309,7 +309,7 @@ std::optional<std::string> Referee::judgeState() {
 }
 
 std::optional<std::string> Referee::judgeCompletion(int turn) {
-    if (defeatIsSetOff || defeatDeadline) return {};
+    if (defeatIsSetOff || defeatDeadline || isVictoryDecided()) return {};
     for (const ObjectiveFacts& facts : mission->objectives) {
         // One that fails whatever its status, also once accomplished, fails as soon as its failure holds.
         if (facts.failed && meantReopenings.contains({map, facts.id, "FAILED"})) {
