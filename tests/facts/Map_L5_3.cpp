@@ -11,8 +11,9 @@ MissionFacts Map_L5_3Facts() {
     const Fact aFactoryTaken = any({ownedBy(0, factory), atLeast(1, 0, Units::N_BUILDING_TANKFACTORY)});
     MissionFacts facts;
     // The victory comes with the capture of the second of the two buildings; the one taken first may have
-    // been taken back by then. A winning player goes for both.
-    facts.victory = any({all({ownedBy(0, base), ownedBy(0, factory)}), aBaseTaken, aFactoryTaken});
+    // been taken back by then, but both have been taken. A winning player goes for both.
+    facts.victory = all({any({ownedBy(0, base), takenOnceBy(0, Units::X_BUILDING_HQ)}),
+                         any({ownedBy(0, factory), takenOnceBy(0, Units::N_BUILDING_TANKFACTORY)})});
     // Either of them destroyed in the computer's hands.
     facts.defeat = any({destroyedWhileOwnedBy(1, base), destroyedWhileOwnedBy(1, factory)});
     // The city's defenders came in squads 1 to 9, 23 strong; 23 of them have gone, whichever way (a cleared
