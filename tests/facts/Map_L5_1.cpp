@@ -25,6 +25,15 @@ Fact bringingTheEscortIn(const Fact& rest) {
     return any({all({rest, allBroughtIn}), rest});
 }
 
+// A unit aboard an emplacement that is being burnt out burns with it, though the board still holds it while
+// the game tells of the emplacement.
+bool burnsWithItsCarrier(const headless::Piece& unit) {
+    for (const headless::Piece* carrier = unit.carrier; carrier != nullptr; carrier = carrier->carrier) {
+        if (carrier->isBeingLost) return true;
+    }
+    return false;
+}
+
 // Howitzers and mortars that the computer has had and that have gone from it, whichever way, once lost
 // lost for good: five for the artillery objective. One that it took from the player counts too.
 Fact gunsLost(int count) {
@@ -33,8 +42,8 @@ Fact gunsLost(int count) {
                 return std::ranges::count_if(game.board.everyUnit(), [](const headless::Piece& unit) {
                            const bool isGun = unit.kind == Units::X_ARTILLERY_HOWITZER ||
                                               unit.kind == Units::X_ARTILLERY_MORTAR;
-                           const bool hasGone =
-                               unit.isGone || unit.owner != 1 || unit.isBeingLost || unit.hasBelongedTo(0);
+                           const bool hasGone = unit.isGone || unit.owner != 1 || unit.isBeingLost ||
+                                                unit.hasBelongedTo(0) || burnsWithItsCarrier(unit);
                            return isGun && unit.hasBelongedTo(1) && hasGone;
                        }) >= count;
             }};
