@@ -583,7 +583,8 @@ private:
     }
 
     void pauseForThePopup() {
-        utils.disablePlayerInteraction();
+        // Once the mission is decided, nothing would give input back before the ending does.
+        if (!isDecided()) utils.disablePlayerInteraction();
         utils.holdForPopup();
         utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
         utils.presentationHasEnded();

@@ -88,14 +88,13 @@ MissionFacts Map_L4_1Facts() {
         }};
     const Fact bunkersGone =
         lostAtLeast(5, 1, {Units::N_EMPLACEMENT_BUNKER, Units::N_EMPLACEMENT_BUNKERTOWER});
+    // Only a capture gives the human the depot; destroyed, it loses the mission. The computer may have taken
+    // it back since.
+    const Fact depotTaken = heldOnceBy(0, villageDepot);
     MissionFacts facts;
-    facts.victory =
-        all({defendersPerhapsBeaten,
-             cannotSay("the village depot was captured once; the computer may have taken it back")});
+    facts.victory = all({defendersPerhapsBeaten, depotTaken});
     // The village depot destroyed in the computer's hands.
     facts.defeat = destroyedWhileOwnedBy(1, villageDepot);
-    // Only a capture gives the human the depot; destroyed, it loses the mission.
-    const Fact depotTaken = heldOnceBy(0, villageDepot);
     facts.objectives = {
         {.id = 1, .accomplished = ownedBy(0, villageDepot), .completes = depotTaken},
         {.id = 2, .accomplished = northPerhapsBeaten, .completes = northBeaten},
