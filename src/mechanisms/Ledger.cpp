@@ -22,6 +22,11 @@ LossCount::LossCount(Ledger& book, std::string_view key, PlayerId from, Belongs 
     book.losses.push_back(this);
 }
 
+void LossCount::readBack() const {
+    static_cast<void>(members.size());
+    static_cast<void>(gone.size());
+}
+
 void LossCount::enlistSquad(SquadId squad) {
     for (const Unit unit : ledger.host.getSquadUnits(squad)) enlist(unit.getId());
 }
@@ -46,6 +51,8 @@ HoldCount::HoldCount(Ledger& book, std::string_view key, PlayerId holder, Belong
       held(book, key) {
     book.holdings.push_back(this);
 }
+
+void HoldCount::readBack() const { static_cast<void>(held.size()); }
 
 void HoldCount::takeStock(std::span<const UnitId> units) {
     for (const UnitId id : units) {
@@ -76,6 +83,12 @@ void Ledger::setTriggers() {
     host.addOnBunkerClearedTrigger({}, BY_NAME(ledgerHearsClearing), name);
     host.addOnBridgeDetonateTrigger({}, BY_NAME(ledgerHearsDetonation), name);
     host.addOnBridgeRepairTrigger({}, BY_NAME(ledgerHearsRepair), name);
+    host.addOnGameResumeTrigger(BY_NAME(ledgerResumes), name);
+}
+
+void Ledger::ledgerResumes() {
+    for (const LossCount* count : losses) count->readBack();
+    for (const HoldCount* count : holdings) count->readBack();
 }
 
 void Ledger::hearLoss(Unit unit, PlayerId from, bool withCargo) {

@@ -39,6 +39,7 @@ public:
 private:
     friend class Ledger;
     void hear(Unit unit, PlayerId from);
+    void readBack() const;
 
     Ledger& ledger;
     std::string membersKey;
@@ -62,6 +63,7 @@ public:
 
 private:
     friend class Ledger;
+    void readBack() const;
     void hearGain(Unit unit);
     void hearLoss(Unit unit, PlayerId from);
 
@@ -84,6 +86,8 @@ private:
     friend class LossCount;
     friend class HoldCount;
 
+    /// A resumed game reads what the counts have heard at once, not in the middle of an event.
+    void ledgerResumes();
     void ledgerHearsDestruction(Unit unit);
     void ledgerHearsCapture(Unit capturer, Unit unit);
     void ledgerHearsClearing(Unit flamethrower, Unit emplacement);
