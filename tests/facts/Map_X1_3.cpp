@@ -36,17 +36,16 @@ MissionFacts Map_X1_3Facts() {
                 {.id = recaptureIsland,
                  .accomplished = all({any({alive(islandGun), alive(islandTower), alive(islandBunker)}),
                                       cannotSay("which units sit in the island's emplacements")}),
-                 .failed = islandLost(),
-                 // The island is to be kept: lost, the game is lost, and the objective fails.
-                 .keeps = true},
+                 .failed = islandLost()},
                 // A ship is only ever sunk.
                 {.id = destroyAC, .accomplished = gone(carrier), .completes = gone(carrier)},
                 // No whole condition, for the same crews burnt out as on the island.
                 {.id = recaptureBunkers,
                  .accomplished = cannotSay("which units sit in the emplacements off the island")},
+                // Sunk, or gone from the enemy by whatever road a game might find.
                 {.id = destroyBS,
-                 .accomplished = all({gone(northernBattleship), gone(southernBattleship)}),
-                 .completes = all({gone(northernBattleship), gone(southernBattleship)})},
+                 .accomplished = all({lostBy(1, northernBattleship), lostBy(1, southernBattleship)}),
+                 .completes = all({lostBy(1, northernBattleship), lostBy(1, southernBattleship)})},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -245,8 +245,16 @@ void Referee::judgeEnd(const std::string& call) {
     if (defeatIsSetOff) {
         for (const ObjectiveFacts& facts : mission->objectives) {
             const auto closed = closedObjectives.find(facts.id);
-            if (facts.keeps && closed != closedObjectives.end() && closed->second == "ACCOMPLISHED") {
+            const bool isAccomplished = closed != closedObjectives.end() && closed->second == "ACCOMPLISHED";
+            if (facts.keeps && isAccomplished) {
                 return breaks(fmt::format("objective {} stands accomplished in a lost game", facts.id));
+            }
+            // One that fails whatever its status has failed, once its failure holds.
+            const bool failsAnyway = facts.failed && meantReopenings.contains({map, facts.id, "FAILED"});
+            if (failsAnyway && facts.failed->holds(*watched) &&
+                (closed == closedObjectives.end() || closed->second != "FAILED")) {
+                return breaks(fmt::format("objective {} has not failed in a game lost, though {}", facts.id,
+                                          facts.failed->text()));
             }
         }
         return;
