@@ -92,18 +92,19 @@ void Ledger::ledgerResumes() {
 }
 
 void Ledger::hearLoss(Unit unit, PlayerId from, bool withCargo) {
+    // The game reports a lost carrier alone; the crew of an emplacement burns with it. The carrier is told of
+    // first, and what was aboard after it, read as it stood at the loss.
+    const std::vector<Unit> cargo = withCargo ? Utils::lostAboard(unit) : std::vector<Unit>{};
     for (LossCount* count : losses) count->hear(unit, from);
     for (HoldCount* count : holdings) count->hearLoss(unit, from);
-    if (!withCargo) return;
-    // The game reports a lost carrier alone; the crew of an emplacement burns with it.
-    for (const Unit cargo : Utils::lostAboard(unit)) hearLoss(cargo, cargo.getPlayerId(), false);
+    for (const Unit aboard : cargo) hearLoss(aboard, aboard.getPlayerId(), false);
 }
 
 void Ledger::ledgerHearsDestruction(Unit unit) { hearLoss(unit, unit.getPlayerId(), true); }
 
 void Ledger::ledgerHearsCapture(Unit capturer, Unit unit) {
-    // The unit is the capturer's by now; a wreck or a cleared bunker had been lost already.
-    hearLoss(unit, otherSide(capturer.getPlayerId()), false);
+    // The unit is the capturer's by now. A wreck was lost already, and nobody loses it again.
+    if (unit.getHealth() > 0) hearLoss(unit, otherSide(capturer.getPlayerId()), false);
     for (HoldCount* count : holdings) count->hearGain(unit);
 }
 

@@ -27,7 +27,9 @@ int countLiving(const Game& game, Test test) {
 /// Whether the unit has left the player at some moment: gone, another's now, or taken for a while.
 bool isLostBy(PlayerId player, const Piece& unit) {
     const PlayerId other = 1 - player;
-    return unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit) ||
+    // A unit burnt out of its squad, or taken, has left it, though its owner may have it again.
+    const bool hasLeftItsSquad = unit.firstSquad != noSquad && unit.squad != unit.firstSquad;
+    return unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit) || hasLeftItsSquad ||
            ((player == 0 || player == 1) && unit.hasBelongedTo(other));
 }
 
