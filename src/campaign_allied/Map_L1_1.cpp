@@ -395,6 +395,11 @@ private:
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareFortificationsProgress));
             return;
         }
+        // What was aboard goes down with it, and is counted before this decides anything.
+        host.sleep(0, BY_NAME(takeOutTheBeach));
+    }
+
+    void takeOutTheBeach() {
         if (isAccomplished(missionIds::takeOutFortifications)) return;
         host.removeTrigger(BY_NAME(onBeachCannonCleared));
         accomplishAndCheckForVictory(missionIds::takeOutFortifications);
@@ -446,7 +451,8 @@ private:
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerDestroyedProgress));
             return;
         }
-        settleTheBunkers();
+        // What was aboard goes down with it, and is counted before this decides anything.
+        host.sleep(0, BY_NAME(settleTheBunkers));
     }
 
     // What the count decides once the objective is open: the counter-attack at four, which comes once even
