@@ -30,6 +30,9 @@ public:
     /// Adds the unit to the count whatever `belongs` says, for units known by their id: a squad's, a wave's.
     void enlist(UnitId unit) { members.add(unit); }
     void enlistSquad(SquadId squad);
+    /// For a registration of the map's own that hears one road: the unit has left the side by it. What the
+    /// ledger hears of the same unit counts nothing more.
+    void heard(Unit unit) { hear(unit, side); }
     bool hasLost(UnitId unit) const { return gone.contains(unit); }
     int lostSoFar() const { return gone.size(); }
 

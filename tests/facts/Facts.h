@@ -134,6 +134,8 @@ struct ObjectiveFacts {
     std::optional<Fact> failed = std::nullopt;
     /// It stands for keeping something, so it is never ACCOMPLISHED in a game that is lost.
     bool keeps = false;
+    /// A count that stops at its goal: its progress never passes this (0: no such goal).
+    int mostProgress = 0;
 };
 
 struct MissionFacts {

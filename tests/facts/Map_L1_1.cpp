@@ -69,7 +69,8 @@ MissionFacts Map_L1_1Facts() {
             {
                 {.id = 1, .accomplished = landed},
                 {.id = 2, .accomplished = beachTakenOut, .completes = beachTakenOut},
-                {.id = 3, .accomplished = bunkersTakenOut, .completes = bunkersTakenOut},
+                // Seven guns and bunkers; the count stops with the objective.
+                {.id = 3, .accomplished = bunkersTakenOut, .completes = bunkersTakenOut, .mostProgress = 7},
                 // The squads come onto the board before the objective opens, so while it is under way an
                 // empty squad is one that has been beaten.
                 {.id = 4, .accomplished = counterAttackBeaten, .completes = counterAttackBeaten},
