@@ -727,17 +727,13 @@ private:
     // Victory and defeat
 
     // The victory is decided with the last of the four, before its popup, so that no defeat can come in
-    // between. From then on the victory holds input to the end of the game: it follows the popup in the
-    // player's turn, after what was queued before it.
+    // between; it is shown in the player's turn, after what was queued before it.
     void accomplishAndCheckForVictory(MissionId id) {
         const bool isTheLast = std::ranges::all_of(
             primaries, [&](MissionId primary) { return primary == id || isAccomplished(primary); });
-        if (isTheLast && decideVictory()) {
-            accomplishMission(id);
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
-            return;
-        }
+        const bool isWon = isTheLast && decideVictory();
         accomplishInPlay({id});
+        if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
     }
 
     void prepareVictory() { queueVictory(); }

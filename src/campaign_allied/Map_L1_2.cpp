@@ -292,11 +292,7 @@ private:
         }
         host.removeTrigger(BY_NAME(onDefenderKilled));
         const bool isWon = isTheLastToWin(missionIds::clearBeach) && decideVictory();
-        if (isWon) {
-            accomplishMission(missionIds::clearBeach);
-        } else {
-            accomplishInPlay({missionIds::clearBeach});
-        }
+        accomplishInPlay({missionIds::clearBeach});
         // The praise comes before the victory that this brings.
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBeachClearedPraise));
         if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));

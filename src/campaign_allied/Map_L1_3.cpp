@@ -475,11 +475,7 @@ private:
         host.removeTrigger(BY_NAME(onRiverBunkerDestroyed));
         host.removeTrigger(BY_NAME(onRiverBunkerCleared));
         const bool isWon = isTheLastToWin(missionIds::destroyEmplacements) && decideVictory();
-        if (isWon) {
-            accomplishMission(missionIds::destroyEmplacements);
-        } else {
-            accomplishInPlay({missionIds::destroyEmplacements});
-        }
+        accomplishInPlay({missionIds::destroyEmplacements});
         // The river's last words come before the victory that this brings.
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverClearedCutscene));
         if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
