@@ -551,10 +551,12 @@ private:
     // The registration stays as saved games have it; the ledger counts the guns, however they are lost.
     void onAAdestroyed() {}
 
+    // The guns are counted by the ledger: a gun that falls once the victory is decided, and before it is
+    // shown, still completes the objective, though its progress stands still by then.
     void countAntiAir() {
         if (isAccomplished(missionIds::destroyAntiAirs)) return;
         utils.incrementMissionProgress(missionIds::destroyAntiAirs);
-        if (progressOf(missionIds::destroyAntiAirs) < AAsToDestroy) {
+        if (antiAirsLost.lostSoFar() < AAsToDestroy) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareAAmissionProgress));
             return;
         }
