@@ -166,6 +166,8 @@ private:
     Stored<bool> rubberboatTrigger{*this, "rubberboatTrigger", false};
     Stored<bool> leftLineTrigger{*this, "leftLineTrigger", false};
     Stored<bool> bridgeTrigger{*this, "bridgeTrigger", false};
+    /// The last river emplacement has fallen; its objective closes with the words that tell of it.
+    Stored<bool> riverIsCleared{*this, "riverIsCleared", false};
     Handover<Tile> firingAATile{*this, "AAX", "AAY"};
     Handover<Tile> sightedAATile{*this, "discoveredUnitX", "discoveredUnitY"};
     Handover<Tile> bunkerTile{*this, "bunkerX", "bunkerY"};
@@ -460,7 +462,7 @@ private:
     // What the count decides is decided as it changes, also before the objective is open; the counter only
     // shows it.
     void countRiverGun() {
-        if (isAccomplished(missionIds::destroyEmplacements)) return;
+        if (riverIsCleared) return;
         utils.incrementMissionProgress(missionIds::destroyEmplacements);
         if (progressOf(missionIds::destroyEmplacements) < riverBunkersToDestroy) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverBunkerProgress));
@@ -470,13 +472,14 @@ private:
         host.sleep(0, BY_NAME(clearTheRiver));
     }
 
+    // The river is cleared at the last emplacement's fall; the objective closes as its last words end, and
+    // the victory that this brings comes after them.
     void clearTheRiver() {
-        if (isAccomplished(missionIds::destroyEmplacements)) return;
+        if (riverIsCleared) return;
         host.removeTrigger(BY_NAME(onRiverBunkerDestroyed));
         host.removeTrigger(BY_NAME(onRiverBunkerCleared));
+        riverIsCleared = true;
         const bool isWon = isTheLastToWin(missionIds::destroyEmplacements) && decideVictory();
-        accomplishInPlay({missionIds::destroyEmplacements});
-        // The river's last words come before the victory that this brings.
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverClearedCutscene));
         if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
     }
@@ -489,15 +492,13 @@ private:
         utils.showMissionProgressTwoVar(takenOut, riverBunkersToDestroy, Text::T_CAMP_L1_3_PRIMARY3_COUNTER);
     }
 
-    void prepareRiverClearedCutscene() {
-        if (utils.ending() == Utils::Ending::victory) return playEnding(BY_NAME(playRiverClearedCutscene));
-        play(BY_NAME(playRiverClearedCutscene));
-    }
+    void prepareRiverClearedCutscene() { play(BY_NAME(playRiverClearedCutscene)); }
 
     void playRiverClearedCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_L1_3_PRIMARY3_FLAVOR4, 5);
         utils.endCutscene();
+        accomplishMissionWithPause(missionIds::destroyEmplacements);
     }
 
     // The anti-aircraft guns count and are discovered in the same way. One patrols, the others stand fast.
@@ -597,8 +598,10 @@ private:
     // Victory and defeat
 
     bool isTheLastToWin(MissionId id) const {
-        return std::ranges::all_of(
-            primaries, [&](MissionId primary) { return primary == id || isAccomplished(primary); });
+        return std::ranges::all_of(primaries, [&](MissionId primary) {
+            const bool isCleared = primary == missionIds::destroyEmplacements && riverIsCleared;
+            return primary == id || isAccomplished(primary) || isCleared;
+        });
     }
 
     // The victory is decided with the last of the three, so that no defeat can come after it; it is shown
