@@ -96,6 +96,11 @@ void Referee::watch(const headless::TraceLine& line) {
     if (call == "callback startVictoryCutscene" || call == "callback victoryEndGame") victoryHasBegun = true;
     if (operation == "setMissionStatus") judgeObjective(call);
     if (operation == "setMissionProgress") judgeProgress(call);
+    // The moment a victory check decides, the board must stand as won.
+    if (call == "storeValue victoryIsDecided 1" && mission != nullptr && mission->victory &&
+        mission->victory->holds(*watched)) {
+        victoryMayBeDecided = true;
+    }
     if (setsOffDefeat(call) || call == "displaySubtitle T_MISSION_FAILED") {
         if (!defeatIsSetOff) presentingBeforeDefeat = presenting;
         defeatIsSetOff = true;
@@ -301,7 +306,8 @@ std::optional<std::string> Referee::judgeState() {
         return "the defeat has not come by the end of the human's next turn: " + defeatReason;
     }
     // A victory that has been decided rules the defeat out.
-    if (!defeatDeadline && !victoryMayBeDecided && mission->defeat && mission->defeat->holds(game())) {
+    if (!defeatDeadline && !victoryMayBeDecided && !isVictoryDecided() && mission->defeat &&
+        mission->defeat->holds(game())) {
         defeatDeadline = endOfTheHumansNextTurn(turn);
         defeatReason = mission->defeat->text();
     }
