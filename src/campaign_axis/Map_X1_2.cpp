@@ -682,14 +682,18 @@ private:
 
     // The carrier
 
+    // Sunk, the carrier is done with at once; a ship is never taken over.
     void ACDestroyed() {
         host.removeTrigger(BY_NAME(ACDestroyed));
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAcMissionDone));
+        accomplishInPlay({missionIds::destroyAC});
     }
 
+    // A game saved before the carrier's end was shown may still ask for it.
     void prepareAcMissionDone() { play(BY_NAME(startAcMissionDone)); }
 
-    void startAcMissionDone() { accomplishMissionWithPause(missionIds::destroyAC); }
+    void startAcMissionDone() {
+        if (!isAccomplished(missionIds::destroyAC)) accomplishMissionWithPause(missionIds::destroyAC);
+    }
 
     // Victory
 
