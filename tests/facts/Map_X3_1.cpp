@@ -72,7 +72,10 @@ MissionFacts Map_X3_1Facts() {
     const Fact spyDestroyed =
         any({lostAtLeast(1, 1, Units::L_INFANTRY_SPY), lostAtLeast(1, 1, Units::L_SHIP_RUBBERBOAT)});
     return {
-        .victory = all({pathCleared, zoneFilled}),
+        // No board of a won game: what it takes beside the clear path, the goal list, the board cannot say,
+        // and a defeat after the path is clear with the zone short is no victory undone. The path is held to
+        // by the first objective, which the victory accomplishes.
+        .victory = std::nullopt,
         // Lost when the player has nothing left but mines, whether the last unit was destroyed or taken.
         .defeat = hasNothingBut(0, {Units::N_MINE_LAND}),
         .objectives =
