@@ -2,8 +2,10 @@
 // The mission is lost with the last unit.
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -91,19 +93,44 @@ constexpr Tile offTheJetty{12, 5};
 constexpr Tile exitZone{2, 2};
 constexpr Units rubberBoats[] = {Units::X_SHIP_RUBBERBOAT, Units::L_SHIP_RUBBERBOAT};
 
+// A boat and the man who rows it are one unit.
+bool isRowing(Unit unit) {
+    const auto boat = unit.getTransporterUnit();
+    return boat && contains(rubberBoats, boat->getTemplateId());
+}
+
+bool isSpyOrBoat(Unit unit) { return contains(fugitives, unit.getTemplateId()) && !isRowing(unit); }
+
 class Map_X3_1 final : public CampaignMission {
 public:
     explicit Map_X3_1(ScriptManager& game) : CampaignMission(game, {.objectives = missions}) {}
 
 private:
+    Ledger ledger{*this};
     Stored<int> playerUnits{*this, "playerUnits", 8};
     StoredSet<UnitId> unitsInGoal{*this, "goalUnits"};
     StoredSet<SquadId> spySquadsSeen{*this, "spySquadsSeen"};
     /// The spies seen whose flight has not been shown yet.
     StoredSet<UnitId> spiesToShow{*this, "spiesToShow"};
-    /// The units of the squad at the exit that it has lost, each once, however it lost them.
-    StoredSet<UnitId> exitGuardsDown{*this, "exitGuardsDown"};
     Handover<Tile> pathSpottedFrom{*this, "pathSpottedFromX", "pathSpottedFromY"};
+
+    /// The squad at the exit, each of its units once, however it goes.
+    LossCount exitGuardsDown{ledger, "exitGuardsDown", AI_ID,
+                             [](Unit unit) { return contains(lastIds, unit.getId()); },
+                             [this](Unit) { countExitGuard(); }};
+    /// Spies caught, and every Allied boat sunk or taken: a spy who has taken to the water is his boat.
+    LossCount spiesCaught{ledger, "spiesCaught", AI_ID, isSpyOrBoat, [this](Unit) { countSpy(); }};
+    /// What the player takes, or takes back, adds to his force until he loses it again.
+    HoldCount unitsTaken{ledger,
+                         "unitsTaken",
+                         PLAYER_ID,
+                         [](Unit) { return true; },
+                         [this](Unit) { ++playerUnits; },
+                         [this](Unit unit) { loseUnit(unit); }};
+    /// His own, and those he bought, lost by any road; what he has taken is counted above.
+    LossCount unitsLost{ledger, "unitsLost", PLAYER_ID,
+                        [this](Unit unit) { return !isRowing(unit) && !unitsTaken.holds(unit.getId()); },
+                        [this](Unit unit) { loseUnit(unit); }};
 
     // Start-up
 
@@ -124,14 +151,12 @@ private:
         host.addOnMineDisamedTrigger(AI_ID, BY_NAME(onMineDisarmed));
 
         watchTheWayToTheExit();
-        // A unit of the squad may die aboard a carrier that is nobody's by then.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onUnitDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured));
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onUnitDestroyed));
 
         watchTheExitZone();
         host.addOnUnitPurchasedTrigger(PLAYER_ID, BY_NAME(onUnitBought));
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(onPlayerUnitDestroyed));
-        host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(onPlayerUnitCaptured));
+        ledger.setTriggers();
     }
 
     void watchTheEscapeTiles() {
@@ -197,14 +222,13 @@ private:
         if (row == std::end(spyTargetTiles) || spySquadsSeen.contains(squad)) return;
 
         spySquadsSeen.add(squad);
-        if (squad == enemySquadIds::jettySpy) host.transformUnit(spy.getId(), offTheJetty, 0);
         const OrderId flight = order(squad, AiOrder::MOVE, row->escapeTile, 1);
         host.disableOrderFlag(flight, FLAG_STACK_TOGETHER);
         host.disableOrderFlag(flight, FLAG_HOLD_FIRE);
         addSquadOrder(row->escort, discoverer.getTile());
 
         spiesToShow.add(spy.getId());
-        playDeciding(BY_NAME(showSpy), [this] { return spiesToShow.size() > 0; });
+        show(BY_NAME(showSpy));
     }
 
     // Of spies seen at once, each is shown in turn.
@@ -225,7 +249,7 @@ private:
             host.displaySubtitle(Text::T_CAMP_X3_1_SECONDARY2_FLAVOR3);
         }
         if (spy && spy->getSquadId() == enemySquadIds::jettySpy) {
-            showSpyTakingToTheWater();
+            showSpyTakingToTheWater(*spy);
         } else if (spy) {
             utils.markUnit(spy->getTile(), 1, 2);
         }
@@ -233,25 +257,43 @@ private:
         utils.endCutscene();
     }
 
-    void showSpyTakingToTheWater() {
+    // The spy at the jetty gets away by boat, while the player watches.
+    void showSpyTakingToTheWater(Unit spy) {
+        host.transformUnit(spy.getId(), offTheJetty, 0);
         host.displaySubtitle(Text::T_CAMP_X3_1_SECONDARY2_FLAVOR4);
         utils.markUnit(offTheJetty, 1, 3);
         utils.antiRush();
     }
 
-    void onSpyDestroyed() {
+    // The ledger counts the spies; the registration stays, as saved games hold it.
+    void onSpyDestroyed() {}
+
+    void countSpy() {
+        if (isClosed(missionIds::destroySpies)) return;
         utils.incrementMissionProgress(missionIds::destroySpies);
-        play(BY_NAME(showSpiesCaught));
+        show(BY_NAME(showSpiesCaught));
     }
 
     void showSpiesCaught() {
         utils.showMissionProgress(progressOf(missionIds::destroySpies), Text::T_CAMP_X3_1_SECONDARY2_COUNTER);
     }
 
+    // An escaped spy is not counted, but whoever he takes along is gone all the same.
     void spyEscaped(Tile tile, PlayerId /*owner*/, Units /*kind*/, UnitId spy) {
+        const auto fugitive = host.getUnitById(spy);
+        const std::vector<Unit> aboard = fugitive ? Utils::lostAboard(*fugitive) : std::vector<Unit>{};
         const int nearestEdge = tile.y < 5 ? 0 : 19;
         host.moveUnitEx(spy, {tile.x, nearestEdge}, Wait::no);
         host.removeUnitEx(spy, true);
+        for (const Unit passenger : aboard) leaveWithTheSpy(passenger);
+    }
+
+    void leaveWithTheSpy(Unit passenger) {
+        if (contains(lastIds, passenger.getId()) && !exitGuardsDown.hasLost(passenger.getId())) {
+            countExitGuard();
+        } else if (passenger.getPlayerId() == PLAYER_ID && !isRowing(passenger)) {
+            loseUnit(passenger);
+        }
     }
 
     // The escorts. Each waits until it sees the player, is attacked, or its spy is seen.
@@ -313,7 +355,7 @@ private:
 
     void startMineCutscene() {
         host.removeTrigger(BY_NAME(startMineCutscene));
-        play(BY_NAME(playMineCutscene));
+        show(BY_NAME(playMineCutscene));
     }
 
     void playMineCutscene() {
@@ -325,18 +367,15 @@ private:
 
     void onMineDisarmed() {
         utils.incrementMissionProgress(missionIds::disarmMines);
-        if (progressOf(missionIds::disarmMines) >= minesToDisarm) host.removeTrigger(BY_NAME(onMineDisarmed));
-        playCounter(BY_NAME(showMinesDisarmed), missionIds::disarmMines, minesToDisarm);
+        if (progressOf(missionIds::disarmMines) < minesToDisarm) return show(BY_NAME(showMinesDisarmed));
+        host.removeTrigger(BY_NAME(onMineDisarmed));
+        accomplishInPlay({missionIds::disarmMines});
     }
 
+    // The third mine may have been disarmed since.
     void showMinesDisarmed() {
-        if (isAccomplished(missionIds::disarmMines)) return;
-        const int disarmed = progressOf(missionIds::disarmMines);
-        if (disarmed < minesToDisarm) {
-            utils.showMissionProgress(disarmed, Text::T_CAMP_X3_1_SECONDARY1_COUNTER);
-            return;
-        }
-        accomplishMissionWithPause(missionIds::disarmMines);
+        if (isClosed(missionIds::disarmMines)) return;
+        utils.showMissionProgress(progressOf(missionIds::disarmMines), Text::T_CAMP_X3_1_SECONDARY1_COUNTER);
     }
 
     // The squad that blocks the exit. Its losses count from the start.
@@ -344,7 +383,7 @@ private:
     void startClearPathCutscene(Tile entered) {
         host.removeTrigger(BY_NAME(startClearPathCutscene));
         pathSpottedFrom = entered;
-        play(BY_NAME(playClearPathCutscene));
+        show(BY_NAME(playClearPathCutscene));
     }
 
     void playClearPathCutscene() {
@@ -358,51 +397,50 @@ private:
         openMissionWithPause(missionIds::clearPath);
     }
 
-    // Destroyed, taken or lost aboard: a unit of the squad counts once, however it goes.
+    // The ledger counts the squad's losses; the registration stays, as saved games hold it, and goes when
+    // the path is clear.
+    void onUnitDestroyed() {}
 
-    void onUnitDestroyed(Unit unit) {
-        countExitGuard(unit);
-        for (const Unit passenger : Utils::lostAboard(unit)) countExitGuard(passenger);
-    }
-
-    void onEnemyUnitCaptured(Unit /*capturer*/, Unit unit) { countExitGuard(unit); }
-
-    // A unit taken leaves its squad, so the squad's own units are known by their ids.
-    void countExitGuard(Unit unit) {
-        const UnitId id = unit.getId();
-        if (!contains(lastIds, id) || exitGuardsDown.contains(id) || isClosed(missionIds::clearPath)) return;
-        exitGuardsDown.add(id);
+    void countExitGuard() {
+        if (isClosed(missionIds::clearPath)) return;
         utils.incrementMissionProgress(missionIds::clearPath);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareClearPathProgress));
-    }
-
-    void prepareClearPathProgress() {
-        playCounter(BY_NAME(startClearPathProgress), missionIds::clearPath, lastSquadSize);
-    }
-
-    void startClearPathProgress() {
-        if (isAccomplished(missionIds::clearPath)) return;
-
-        const int destroyed = progressOf(missionIds::clearPath);
-        if (destroyed < lastSquadSize) {
-            utils.showMissionProgress(destroyed, Text::T_CAMP_X3_1_PRIMARY2_COUNTER);
+        if (progressOf(missionIds::clearPath) < lastSquadSize) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareClearPathProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onUnitDestroyed));
-        accomplishMissionWithPause(missionIds::clearPath);
-        if (zoneHoldsEnough()) {
-            win();
+        // With enough units in the zone already, the way out is taken at once.
+        if (!isDecided() && zoneHoldsEnough()) decideVictory();
+        host.sleep(0, BY_NAME(clearThePath));
+    }
+
+    void prepareClearPathProgress() { show(BY_NAME(startClearPathProgress)); }
+
+    // The last of them may have fallen since.
+    void startClearPathProgress() {
+        if (isClosed(missionIds::clearPath)) return;
+        utils.showMissionProgress(progressOf(missionIds::clearPath), Text::T_CAMP_X3_1_PRIMARY2_COUNTER);
+    }
+
+    // Once the count has heard all that this loss took with it.
+    void clearThePath() {
+        const bool isWon = utils.ending() == Utils::Ending::victory;
+        accomplishInPlay({missionIds::clearPath});
+        if (isWon) {
+            crossTheMap();
         } else {
-            showTheOpenExit();
-            checkForVictory();
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareOpenExit));
         }
     }
+
+    void prepareOpenExit() { show(BY_NAME(showTheOpenExit)); }
 
     void showTheOpenExit() {
         utils.startCutscene();
         startPanTo(exitZone, 2);
         say(Text::T_CAMP_X3_1_PRIMARY2_FLAVOR4, 4);
         utils.endCutscene();
+        showUnitsInGoal();
     }
 
     // The exit zone. Who stands in it is known from the start, but matters only once the path is clear.
@@ -424,31 +462,19 @@ private:
         return true;
     }
 
+    // The player's force: eight at the start, and what he buys, takes or loses on the way.
+
     void onUnitBought() { ++playerUnits; }
 
-    // A boat and the man who rows it are one unit.
-    void onPlayerUnitDestroyed(Unit unit) {
-        const bool isRowed = contains(rubberBoats, unit.getTemplateId());
-        loseUnit(unit, isRowed ? std::vector<Unit>{} : Utils::lostAboard(unit));
-    }
+    // The ledger counts his losses; the registration stays, as saved games hold it.
+    void onPlayerUnitDestroyed() {}
 
-    // What the enemy takes from the player is lost to him as surely.
-    void onPlayerUnitCaptured(Unit /*capturer*/, Unit unit) {
-        checkForEnd();
-        loseUnit(unit, {});
-    }
-
-    // The game reports a carrier alone, and the exit must not wait for those who died in it.
-    void loseUnit(Unit unit, const std::vector<Unit>& aboard) {
-        const int inGoalBefore = unitsInGoal.size();
-        writeOff(unit);
-        for (const Unit passenger : aboard) writeOff(passenger);
-        if (unitsInGoal.size() < inGoalBefore || lastFewAreInGoal()) checkForVictory();
-    }
-
-    void writeOff(Unit unit) {
+    // The exit does not wait for a unit that is lost, nor count it as arrived.
+    void loseUnit(Unit unit) {
         --playerUnits;
-        leftCheck(unit.getId());
+        const bool wasInGoal = leftCheck(unit.getId());
+        checkForEnd();
+        if (wasInGoal || lastFewAreInGoal()) checkForVictory();
     }
 
     bool lastFewAreInGoal() const {
@@ -474,18 +500,30 @@ private:
     // The exit zone is tested only once the path is clear, and not at all once the game is decided.
     void checkForVictory() {
         if (isDecided() || !isAccomplished(missionIds::clearPath)) return;
-        if (zoneHoldsEnough()) {
-            win();
+        if (zoneHoldsEnough() && decideVictory()) {
+            crossTheMap();
         } else {
-            play(BY_NAME(showUnitsInGoal));
+            show(BY_NAME(showUnitsInGoal));
         }
     }
 
-    void win() {
-        if (!decideVictory()) return;
+    // The victory follows what is on screen, the popup of the crossing too.
+    void crossTheMap() {
         accomplishMission(missionIds::crossMap);
-        queueVictory();
+        host.sleep(0, BY_NAME(prepareVictory));
     }
+
+    void prepareVictory() { queueVictory(); }
+
+    // Once the game is decided, nothing is shown but its ending. What an event shows waits until the event
+    // has been heard out.
+    void show(Callback<> presentation) {
+        if (isDecided()) return;
+        utils.enqueue({presentation});
+        host.sleep(0, BY_NAME(playTheQueue));
+    }
+
+    void playTheQueue() { utils.cutsceneQueue(); }
 
     void playVictory() override {
         utils.startCutscene();

@@ -3,6 +3,7 @@
 #include "foundation/Hex.h"
 #include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -120,13 +121,30 @@ public:
         : CampaignMission(game, {.objectives = missions, .templateToProtect = Units::X_BUILDING_HQ}) {}
 
 private:
+    Ledger ledger{*this};
     Stored<UnitId> bridgeRepairId{*this, "bridgeRepairId", firstEngineer};
     Stored<int> destroyedEngineers{*this, "destroyedEngineers", 0};
     Stored<int> repairRoundCounter{*this, "repairRoundCounter", 0};
-    /// The counter-attack's units that are still the enemy's; each leaves it once, however it goes.
-    StoredSet<UnitId> attackersLeft{*this, "attackersLeft"};
-    /// The radio trucks counted, each once, whether destroyed or taken.
-    StoredSet<UnitId> radiosSilenced{*this, "radiosSilenced"};
+    /// While the repair goes on, every engineer of the enemy's that he loses counts against it.
+    Stored<bool> isRepairWatched{*this, "isRepairWatched", false};
+    /// The counter-attack comes once.
+    Stored<bool> hasAttackBegun{*this, "hasAttackBegun", false};
+
+    /// The counter-attack, each unit once, however it leaves the enemy.
+    LossCount attackersDown{ledger, "attackersDown", AI_ID,
+                            [](Unit unit) { return unit.getSquadId() == enemySquadIds::alliedAttackers; },
+                            [this](Unit) { countAttacker(); }};
+    /// The radio trucks, each once, destroyed, taken, or lost with whatever carries it.
+    LossCount radiosSilenced{ledger, "radiosSilenced", AI_ID,
+                             [](Unit unit) { return unit.getTemplateId() == Units::L_TRUCK_RADIO; },
+                             [this](Unit) { countRadioTruck(); }};
+    /// The headquarters lost by any road loses the mission.
+    LossCount headquartersLost{ledger, "headquartersLost", PLAYER_ID,
+                               [](Unit unit) { return unit.getTemplateId() == Units::X_BUILDING_HQ; },
+                               [this](Unit) { transitionToFail(); }};
+    LossCount engineersLost{ledger, "engineersLost", AI_ID,
+                            [](Unit unit) { return unit.getTemplateId() == Units::L_INFANTRY_ENGINEER; },
+                            [this](Unit) { onEngineerLost(); }};
 
     // Start-up
 
@@ -141,10 +159,10 @@ private:
         watchTheRadioCorner();
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::L_TRUCK_RADIO}, BY_NAME(onRadioTruckCaptured));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_TRUCK_RADIO}, BY_NAME(onRadioTruckDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured));
 
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BUILDING_TANKFACTORY}, BY_NAME(onFactoryCaptured));
         host.addOnAiCalculationTrigger(true, BY_NAME(fallbackAiOrders));
+        ledger.setTriggers();
     }
 
     void watchTheRiver() {
@@ -250,7 +268,7 @@ private:
 
     void startSecondaryIntroCutscene() {
         host.removeTrigger(BY_NAME(startSecondaryIntroCutscene));
-        play(BY_NAME(playSecondaryIntro));
+        show(BY_NAME(playSecondaryIntro));
     }
 
     void playSecondaryIntro() {
@@ -269,10 +287,9 @@ private:
         openMissionWithPause(missionIds::capFactory);
     }
 
-    // Taken in the midst of whatever is on screen, so without a pause of its own.
     void onFactoryCaptured() {
         host.removeTrigger(BY_NAME(onFactoryCaptured));
-        accomplishMission(missionIds::capFactory);
+        accomplishInPlay({missionIds::capFactory});
     }
 
     // The river. The computer watches it in its own turns, and the first attempt to cross wakes it.
@@ -290,7 +307,12 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareCrossRiverCutscene));
     }
 
-    void prepareCrossRiverCutscene() { play(BY_NAME(startCrossRiverCutscene)); }
+    // The engineer sets out in the computer's next turn, and the countdown runs from then, whatever is shown.
+    void prepareCrossRiverCutscene() {
+        host.runForPlayer(AI_ID, BY_NAME(bridgeRepairSquad));
+        host.addOnTurnStartTrigger({AI_ID}, BY_NAME(countdownToAttack));
+        show(BY_NAME(startCrossRiverCutscene));
+    }
 
     void startCrossRiverCutscene() {
         utils.startCutscene();
@@ -298,8 +320,6 @@ private:
         say(Text::T_CAMP_X3_2_PRIMARY1_FLAVOR2, 4);
         say(Text::T_CAMP_X3_2_PRIMARY1_FLAVOR3, 3);
         utils.endCutscene();
-        host.runForPlayer(AI_ID, BY_NAME(bridgeRepairSquad));
-        host.addOnTurnStartTrigger({AI_ID}, BY_NAME(countdownToAttack));
     }
 
     // The enemy's bridge repair. A whole bridge, a second lost engineer or the countdown brings the attack.
@@ -313,6 +333,7 @@ private:
         host.addOnEnterTileTrigger(repairTile, enemyEngineer, StopUnit::yes, BY_NAME(startRepairing));
         host.addOnBridgeRepairTrigger({anyPlayer}, BY_NAME(onAiRepairedBridge));
         host.addOnUnitDestroyedTrigger(enemyEngineer, BY_NAME(onEngineerDestroyed));
+        isRepairWatched = true;
     }
 
     void stopRepairing() {
@@ -320,6 +341,7 @@ private:
         host.removeTrigger(BY_NAME(aiRepairBridge));
         host.removeTrigger(BY_NAME(onAiRepairedBridge));
         host.removeTrigger(BY_NAME(onEngineerDestroyed));
+        isRepairWatched = false;
     }
 
     void startRepairing() {
@@ -342,11 +364,14 @@ private:
         }
     }
 
-    void prepareAlliedAttackCutscene() { play(BY_NAME(startAlliedAttackCutscene)); }
+    // The player learns of it in his turn. The attack may have set out meanwhile, and then he has caught up
+    // already.
+    void prepareAlliedAttackCutscene() {
+        if (!isAccomplished(missionIds::catchUp)) accomplishInPlay({missionIds::catchUp});
+        show(BY_NAME(startAlliedAttackCutscene));
+    }
 
-    // The attack may have set out meanwhile, and then the player has caught up already.
     void startAlliedAttackCutscene() {
-        if (!isAccomplished(missionIds::catchUp)) accomplishMissionWithPause(missionIds::catchUp);
         utils.startCutscene();
         sayWhilePanning(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR1, repairTile, 5);
 
@@ -364,18 +389,23 @@ private:
         openMissionWithPause(missionIds::defOutpost);
     }
 
-    void onEngineerDestroyed() {
-        if (++destroyedEngineers > 1) {
-            startAlliedAttack();
-            return;
-        }
+    // The engineers lost are counted by the ledger.
+    void onEngineerDestroyed() {}
+
+    // Destroyed, taken or lost aboard, an engineer lost while the repair is watched counts against it.
+    void onEngineerLost() {
+        if (!isRepairWatched) return;
         stopRepairing();
-        host.runForPlayer(AI_ID, BY_NAME(spawnNewEngineer));
+        if (++destroyedEngineers > 1) {
+            host.sleep(0, BY_NAME(startAlliedAttack));
+        } else {
+            host.runForPlayer(AI_ID, BY_NAME(spawnNewEngineer));
+        }
     }
 
     void spawnNewEngineer() {
-        // The countdown may have run out while he was on his way, and there is only one attack.
-        if (repairRoundCounter >= maxRepairRounds) return;
+        // The attack may have set out while he was on his way.
+        if (hasAttackBegun) return;
         bridgeRepairId = spawn(AI_ID, Units::L_INFANTRY_ENGINEER, engineerEntry, enemySquadIds::bridgeRepair);
         bridgeRepairSquad();
     }
@@ -387,6 +417,8 @@ private:
     // The counter-attack
 
     void startAlliedAttack() {
+        if (hasAttackBegun) return;
+        hasAttackBegun = true;
         stopRepairing();
         host.removeTrigger(BY_NAME(countdownToAttack));
         // An attack that comes without warning still makes the defence the player's task.
@@ -396,12 +428,10 @@ private:
         }
 
         withdrawTheEngineer();
-        for (const ShortSpawnRow& row : alliedAttackers) {
-            attackersLeft.add(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::alliedAttackers, row));
-        }
+        spawnAll(AI_ID, enemySquadIds::alliedAttackers, alliedAttackers);
+        attackersDown.enlistSquad(enemySquadIds::alliedAttackers);
         order(enemySquadIds::alliedAttackers, AiOrder::ATTACK, playerDepotId, 3, {FLAG_KILL_ALL_AT_WAY});
-        // An attacker may die aboard a carrier that is nobody's by then.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
         guardTheBridge();
         host.addOnTurnStartTrigger(turnIn(roundsUntilAbilities, PLAYER_ID), BY_NAME(enableGa));
     }
@@ -433,7 +463,7 @@ private:
     void enableGa() {
         host.removeTrigger(BY_NAME(enableGa));
         for (const GlobalAbility ability : withheldAbilities) host.unblockGlobalAbilityButton(ability);
-        play(BY_NAME(showAbilitiesBack));
+        show(BY_NAME(showAbilitiesBack));
     }
 
     void showAbilitiesBack() {
@@ -443,35 +473,26 @@ private:
         host.openGlobalAbilityMenu();
     }
 
-    // Destroyed, taken or lost aboard: an attacker counts once, however he goes.
-    void onEnemyDestroyed(Unit unit) {
-        countAttacker(unit);
-        for (const Unit passenger : Utils::lostAboard(unit)) countAttacker(passenger);
-    }
+    // The attackers are counted by the ledger.
+    void onEnemyDestroyed() {}
 
-    void onEnemyUnitCaptured(Unit /*capturer*/, Unit unit) { countAttacker(unit); }
-
-    void countAttacker(Unit unit) {
-        if (!attackersLeft.contains(unit.getId()) || isClosed(missionIds::defOutpost)) return;
-        attackersLeft.remove(unit.getId());
+    void countAttacker() {
+        if (isClosed(missionIds::defOutpost)) return;
         utils.incrementMissionProgress(missionIds::defOutpost);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerProgress));
-    }
-
-    void prepareAttackerProgress() {
-        playCounter(BY_NAME(showAttackerProgress), missionIds::defOutpost, attackersToKill);
-    }
-
-    void showAttackerProgress() {
-        if (isAccomplished(missionIds::defOutpost)) return;
-
-        const int destroyed = progressOf(missionIds::defOutpost);
-        if (destroyed < attackersToKill) {
-            utils.showMissionProgress(destroyed, Text::T_CAMP_X3_2_PRIMARY3_COUNTER);
+        if (!isDone(missionIds::defOutpost)) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onEnemyDestroyed));
-        completeTask(missionIds::defOutpost);
+        finishTask();
+    }
+
+    void prepareAttackerProgress() { show(BY_NAME(showAttackerProgress)); }
+
+    // The last of them may have fallen since.
+    void showAttackerProgress() {
+        if (isClosed(missionIds::defOutpost)) return;
+        utils.showMissionProgress(progressOf(missionIds::defOutpost), Text::T_CAMP_X3_2_PRIMARY3_COUNTER);
     }
 
     // The radio trucks. They count from the start; reaching their corner opens the objectives.
@@ -482,7 +503,7 @@ private:
 
     void nearRadio() {
         host.removeTrigger(BY_NAME(nearRadio));
-        play(BY_NAME(playRadioCornerCutscene));
+        show(BY_NAME(playRadioCornerCutscene));
     }
 
     void playRadioCornerCutscene() {
@@ -500,63 +521,76 @@ private:
         utils.enablePlayerInteraction();
     }
 
-    // The first truck taken is the secondary task done, and is praised.
-    void onRadioTruckCaptured(Unit /*capturer*/, Unit truck) {
-        if (!isAccomplished(missionIds::capRadio)) {
-            accomplishMission(missionIds::capRadio);
-            play(BY_NAME(showRadioTruckTaken));
-        }
-        onRadioTruckDestroyed(truck);
+    // The first truck taken is the secondary task done, and is praised. The ledger counts it.
+    void onRadioTruckCaptured() {
+        if (isAccomplished(missionIds::capRadio) || isDecided()) return;
+        // The praise comes before the count of the truck.
+        utils.enqueue({BY_NAME(showRadioTruckTaken)});
+        accomplishInPlay({missionIds::capRadio});
+        utils.cutsceneQueue();
     }
 
     void showRadioTruckTaken() { say(Text::T_CAMP_X3_2_SECONDARY2_FLAVOR1, 4); }
 
-    // A truck taken and lost again is not counted twice.
-    void onRadioTruckDestroyed(Unit truck) {
-        if (radiosSilenced.contains(truck.getId())) return;
-        radiosSilenced.add(truck.getId());
+    // The trucks lost are counted by the ledger.
+    void onRadioTruckDestroyed() {}
+
+    void countRadioTruck() {
+        if (isClosed(missionIds::destroyRadio)) return;
         utils.incrementMissionProgress(missionIds::destroyRadio);
         print("+1");
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareRadioTruckProgress));
-    }
-
-    void prepareRadioTruckProgress() {
-        playCounter(BY_NAME(showRadioTruckProgress), missionIds::destroyRadio, radiosToDestroy);
-    }
-
-    void showRadioTruckProgress() {
-        if (isAccomplished(missionIds::destroyRadio)) return;
-
-        const int silenced = progressOf(missionIds::destroyRadio);
-        if (silenced < radiosToDestroy) {
-            utils.showMissionProgress(silenced, Text::T_CAMP_X3_2_PRIMARY2_COUNTER);
+        if (!isDone(missionIds::destroyRadio)) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareRadioTruckProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onRadioTruckCaptured));
         host.removeTrigger(BY_NAME(onRadioTruckDestroyed));
-        completeTask(missionIds::destroyRadio);
+        finishTask();
+    }
+
+    void prepareRadioTruckProgress() { show(BY_NAME(showRadioTruckProgress)); }
+
+    // The third may have gone since.
+    void showRadioTruckProgress() {
+        if (isClosed(missionIds::destroyRadio)) return;
+        utils.showMissionProgress(progressOf(missionIds::destroyRadio), Text::T_CAMP_X3_2_PRIMARY2_COUNTER);
     }
 
     // Victory. Whichever of the two tasks is done first points the player to the other.
 
-    // The second of the two decides the victory before it is accomplished, so that no loss comes between.
-    void completeTask(MissionId done) {
-        const MissionId other =
-            done == missionIds::defOutpost ? missionIds::destroyRadio : missionIds::defOutpost;
-        if (isAccomplished(other) && !decideVictory()) return;
-        accomplishMissionWithPause(done);
-        checkForVictory();
+    bool isDone(MissionId task) const {
+        const int goal = task == missionIds::defOutpost ? attackersToKill : radiosToDestroy;
+        return progressOf(task) >= goal;
     }
 
-    void checkForVictory() {
-        if (areAccomplished({missionIds::defOutpost, missionIds::destroyRadio})) {
-            startVictoryCutscene();
-        } else if (isAccomplished(missionIds::defOutpost)) {
-            showTheOutpostHeld();
-        } else {
-            showTheRadiosSilenced();
-        }
+    // The second of the two decides the victory at once, so that no loss comes between.
+    void finishTask() {
+        const bool areBothDone = isDone(missionIds::defOutpost) && isDone(missionIds::destroyRadio);
+        if (areBothDone && !isDecided()) decideVictory();
+        host.sleep(0, BY_NAME(checkForVictory));
     }
+
+    // Once the count has heard all that this loss took with it.
+    void checkForVictory() {
+        const bool isWon = utils.ending() == Utils::Ending::victory;
+        bool hasClosed = false;
+        for (const MissionId task : {missionIds::defOutpost, missionIds::destroyRadio}) {
+            if (!isDone(task) || isClosed(task)) continue;
+            accomplishInPlay({task});
+            hasClosed = true;
+            if (isWon) continue;
+            if (task == missionIds::defOutpost) {
+                host.runForPlayer(PLAYER_ID, BY_NAME(prepareOutpostHeld));
+            } else {
+                host.runForPlayer(PLAYER_ID, BY_NAME(prepareRadiosSilenced));
+            }
+        }
+        if (hasClosed && isWon) queueVictory();
+    }
+
+    void prepareOutpostHeld() { show(BY_NAME(showTheOutpostHeld)); }
+
+    void prepareRadiosSilenced() { show(BY_NAME(showTheRadiosSilenced)); }
 
     void showTheOutpostHeld() {
         utils.startCutscene();
@@ -581,6 +615,11 @@ private:
         say(Text::T_CAMP_X3_2_PRIMARY2_FLAVOR3, 4);
         say(Text::T_CAMP_X3_2_PRIMARY2_FLAVOR4, 5);
         utils.endCutscene();
+    }
+
+    // Once the game is decided, nothing is shown but its ending.
+    void show(Callback<> presentation) {
+        if (!isDecided()) play(presentation);
     }
 
     void playVictory() override {

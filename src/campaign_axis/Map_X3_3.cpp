@@ -1,6 +1,9 @@
 // Hold two towns against waves from the north and the south, and keep the bridge between them down.
 // The mission is lost with the depot or the tank factory.
+#include <algorithm>
+
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 #include "mechanisms/WaveDefence.h"
 
 namespace missions {
@@ -126,11 +129,23 @@ constexpr Tile bridgeDefSpawn[] = {{0, 19}, {0, 17}};
 constexpr int escortSize = std::size(bridgeDefSpawn);
 constexpr int rowPastTheBridge = 12;  // a centre wave this far south no longer turns back
 
+// The depot and the factory are kept only while they are the player's, however he loses one.
+bool isKept(Unit unit) {
+    return unit.getTemplateId() == Units::X_BUILDING_HQ ||
+           unit.getTemplateId() == Units::N_BUILDING_TANKFACTORY;
+}
+
+// The escort's progress counts its machine guns, not its mortar.
+bool isEscortGun(Unit unit) {
+    return unit.getSquadId() == enemySquadIds::repairDef && unit.getTemplateId() != Units::L_INFANTRY_MORTAR;
+}
+
 class Map_X3_3 final : public CampaignMission {
 public:
     explicit Map_X3_3(ScriptManager& game) : CampaignMission(game, {.objectives = missions}) {}
 
 private:
+    Ledger ledger{*this};
     // All waves of a direction join one squad.
     Stored<SquadId> nextSquadN{*this, "nextSquadN", enemySquadIds::wave2N};
     Stored<SquadId> nextSquadS{*this, "nextSquadS", enemySquadIds::wave2S};
@@ -141,6 +156,22 @@ private:
                         [this] { startVictoryCutscene(); }};
     Handover<UnitId> bridgeRepairId{*this, "bridgeRepairId"};
     Handover<UnitId> waveUnitC{*this, "waveUnitC"};
+    /// While an engineer is on his way or at work, every engineer of the enemy's that he loses counts.
+    Stored<bool> isRepairWatched{*this, "isRepairWatched", false};
+    /// A centre wave is on the map, until its last unit is lost.
+    Stored<bool> isCentreWaveOut{*this, "isCentreWaveOut", false};
+
+    /// The depot and the factory are kept only while they are the player's.
+    LossCount keptBuildingsLost{ledger, "keptBuildingsLost", PLAYER_ID, isKept,
+                                [this](Unit) { transitionToFail(); }};
+    /// The machine guns of the engineer's escort, each once, however they go.
+    LossCount escortLost{ledger, "escortLost", AI_ID, isEscortGun, [this](Unit) { countEscortLoss(); }};
+    LossCount engineersLost{ledger, "engineersLost", AI_ID,
+                            [](Unit unit) { return unit.getTemplateId() == Units::L_INFANTRY_ENGINEER; },
+                            [this](Unit) { onEngineerLost(); }};
+    /// Every loss of the computer's: the count knows its attackers, and the cover its mortar and truck.
+    LossCount enemyLosses{ledger, "enemyLosses", AI_ID, [](Unit) { return true; },
+                          [this](Unit unit) { onEnemyLost(unit); }};
 
     // Start-up
 
@@ -160,10 +191,9 @@ private:
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::N_BUILDING_TANKFACTORY}, BY_NAME(transitionToFail));
 
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
-        // An attacker may also fall aboard a carrier of nobody's, or be taken.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onUnitCaptured));
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkForOrders));
+        ledger.setTriggers();
     }
 
     void setUpBoard() override {
@@ -288,16 +318,25 @@ private:
         return isBetween(squad, enemySquadIds::wave1N, enemySquadIds::wave8N);
     }
 
-    // Every loss of the computer's is offered to the count, which knows its attackers.
-    void onEnemyDestroyed(Unit unit) {
+    // The computer's losses are heard by the ledger.
+    void onEnemyDestroyed() {}
+
+    void onEnemyLost(Unit unit) {
+        if (unit.getId() == mortarId.get()) mortarDestroyed();
+        if (unit.getId() == aaId.get()) aaDestroyed();
+        if (isCentreWaveOut && isWipedOut(enemySquadIds::waveC)) centerWaveDestroyed();
         defence.countLoss(unit);
-        if (unit.getSquadId() == enemySquadIds::repairDef &&
-            unit.getTemplateId() != Units::L_INFANTRY_MORTAR) {
-            utils.decrementMissionProgress(missionIds::bridgeDown);
-        }
     }
 
-    void onUnitCaptured(Unit /*capturer*/, Unit unit) { defence.countLoss(unit); }
+    // A unit burnt out in its emplacement stays aboard, lost all the same.
+    bool isWipedOut(SquadId squad) const {
+        const auto units = host.getSquadUnits(squad);
+        return std::ranges::all_of(units, [this](Unit unit) { return enemyLosses.hasLost(unit.getId()); });
+    }
+
+    void countEscortLoss() {
+        if (!isClosed(missionIds::bridgeDown)) utils.decrementMissionProgress(missionIds::bridgeDown);
+    }
 
     void checkForOrders(SquadId squad) {
         if (host.getSquadOrderCount(squad) != 0) return;
@@ -322,6 +361,7 @@ private:
         bridgeRepairOrder();
         host.addOnEnterTileTrigger(repairTile, engineer, StopUnit::yes, BY_NAME(startRepairing));
         host.addOnUnitDestroyedTrigger(engineer, BY_NAME(onEngineerDestroyed));
+        isRepairWatched = true;
 
         fillUpTheEscort();
         if (destroyedEngineers == 0) return;
@@ -337,7 +377,8 @@ private:
         const int alive = progressOf(missionIds::bridgeDown);
         for (int position = 0; position < escortSize; ++position) {
             if (position < alive) continue;
-            spawn(AI_ID, Units::L_INFANTRY_MG, bridgeDefSpawn[position], enemySquadIds::repairDef);
+            escortLost.enlist(
+                spawn(AI_ID, Units::L_INFANTRY_MG, bridgeDefSpawn[position], enemySquadIds::repairDef));
         }
         host.setMissionProgress(missionIds::bridgeDown, escortSize);
         host.removeAllOrders(enemySquadIds::repairDef);
@@ -374,7 +415,13 @@ private:
         }
     }
 
-    void onEngineerDestroyed() {
+    // The engineers lost are counted by the ledger.
+    void onEngineerDestroyed() {}
+
+    // Destroyed, taken or lost aboard, an engineer lost while the repair is watched brings the next one.
+    void onEngineerLost() {
+        if (!isRepairWatched) return;
+        isRepairWatched = false;
         ++destroyedEngineers;
         host.removeTrigger(BY_NAME(startRepairing));
         host.removeTrigger(BY_NAME(aiRepairBridge));
@@ -417,13 +464,13 @@ private:
     void onAiRepairedBridge(Unit repairer, Unit bridge) {
         if (bridge.getHealth() < bridgeMaxHp) return;
         endTheRepair();
-        if (!isDecided()) failMission(missionIds::bridgeDown);
-        host.removeAllOrders(enemySquadIds::repairDef);
-        order(enemySquadIds::repairDef, AiOrder::DEFEND, {5, 12}, 1);
         // The centre waves are due from now on, however long the engineer takes to get clear.
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(spawnWaveCenter));
         host.addOnSquadDestroyedTrigger(enemySquadIds::waveC, BY_NAME(centerWaveDestroyed));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(bridgeDestroyed));
+        failInPlay(missionIds::bridgeDown);
+        host.removeAllOrders(enemySquadIds::repairDef);
+        order(enemySquadIds::repairDef, AiOrder::DEFEND, {5, 12}, 1);
 
         if (repairer.getPlayerId() == AI_ID) {
             if (host.getUnitAt(nestTile)) {
@@ -434,7 +481,19 @@ private:
         }
     }
 
+    // For an objective that an event fails: input is held for its popup, and given back once nothing else is
+    // on screen. Once the game is lost, the ending holds it.
+    void failInPlay(MissionId id) {
+        if (isDecided()) return failMission(id);
+        utils.disablePlayerInteraction();
+        failMission(id);
+        utils.holdForPopup();
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+        utils.presentationHasEnded();
+    }
+
     void endTheRepair() {
+        isRepairWatched = false;
         host.removeTrigger(BY_NAME(startRepairing));
         host.removeTrigger(BY_NAME(aiRepairBridge));
         host.removeTrigger(BY_NAME(onAiRepairedBridge));
@@ -468,9 +527,13 @@ private:
     void spawnWaveCenter() {
         host.removeTrigger(BY_NAME(spawnWaveCenter));
         spawnWave(enemySquadIds::waveC, Direction::centre, enemyWavesC);
+        isCentreWaveOut = true;
     }
 
+    // Wiped out, taken or lost aboard: the next wave comes once, however the last unit went.
     void centerWaveDestroyed() {
+        if (!isCentreWaveOut) return;
+        isCentreWaveOut = false;
         const TurnFilter next = turnIn(centreWaveInterval, AI_ID);
         if (next.round <= lastCentreWaveRound) {
             host.addOnTurnStartTrigger(next, BY_NAME(spawnWaveCenter));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace missions::tests {
 namespace {
@@ -49,6 +50,16 @@ Fact exitZoneHeld() {
         {{.what = Aim::occupy, .owner = 0, .tile = {2, 2}}}};
 }
 
+/// So many mines that were the enemy's at some moment are gone: disarmed or set off, each takes one away. A
+/// mine of the human's that the enemy has taken counts as his.
+Fact minesTakenAway(int count) {
+    return {std::to_string(count) + " of the enemy's mines are gone", [=](const headless::Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), [](const headless::Piece& piece) {
+                           return piece.kind == Units::N_MINE_LAND && piece.hasBelongedTo(1) && piece.isGone;
+                       }) >= count;
+            }};
+}
+
 /// It is the human's turn, by which the count of the exit's squad has been heard, however its last unit
 /// went: the units standing in the zone then are the ones that the zone is tested with.
 Fact humansTurn() {
@@ -72,7 +83,10 @@ MissionFacts Map_X3_1Facts() {
     const Fact spyDestroyed =
         any({lostAtLeast(1, 1, Units::L_INFANTRY_SPY), lostAtLeast(1, 1, Units::L_SHIP_RUBBERBOAT)});
     return {
-        .victory = all({pathCleared, zoneFilled}),
+        // No board of a won game: what it takes beside the clear path, the goal list, the board cannot say,
+        // and a defeat after the path is clear with the zone short is no victory undone. The path is held to
+        // by the first objective, which the victory accomplishes.
+        .victory = std::nullopt,
         // Lost when the player has nothing left but mines, whether the last unit was destroyed or taken.
         .defeat = hasNothingBut(0, {Units::N_MINE_LAND}),
         .objectives =
@@ -84,7 +98,7 @@ MissionFacts Map_X3_1Facts() {
                 {.id = 2, .accomplished = pathCleared, .completes = pathCleared},
                 // A disarmed mine is taken away. No whole condition: the board does not tell a disarmed mine
                 // from one that was set off.
-                {.id = 3, .accomplished = lostAtLeast(3, 1, Units::N_MINE_LAND)},
+                {.id = 3, .accomplished = minesTakenAway(3)},
                 // Closed at the victory, when at least one spy was destroyed. No whole condition: the board
                 // does not tell a destroyed spy from one that escaped off the map.
                 {.id = 4, .accomplished = all({pathCleared, zoneFilled, spyDestroyed})},
