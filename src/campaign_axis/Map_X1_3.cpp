@@ -350,7 +350,9 @@ private:
     }
 
     void reopenMission(MissionId id) {
-        if (utils.mayChangeObjective(IN_PROGRESS)) host.setMissionStatus(id, IN_PROGRESS);
+        if (!utils.mayChangeObjective(IN_PROGRESS)) return;
+        host.setMissionStatus(id, IN_PROGRESS);
+        utils.popupShown();
     }
 
     void bunkerDestroyed(Unit bunker) {

@@ -47,6 +47,9 @@ std::string Improviser::nextLine() {
         std::string line = *std::exchange(followUp, std::nullopt);
         if (!isOutOfReach(line)) return line;
     }
+    const bool isHumanHeldBack = game.turns.player() == 0 && game.hasStarted() &&
+                                 (game.controls.isInputBlocked || game.controls.isInCutscene);
+    if (isHumanHeldBack) return "advance";
     if (!game.isAtRest() && oneIn(4)) {
         return oneIn(2) ? "advance" : fmt::format("advance {}", dice.roll(1, 40) * 0.25);
     }
@@ -56,13 +59,13 @@ std::string Improviser::nextLine() {
     }
 }
 
-/// What the human does with the screen waits for input to be his: nobody selects during a cutscene.
+/// In his own turn the human acts only while input is his: nobody moves, fights or selects during a cutscene.
+/// In the computer's turn anything may happen at any moment.
 bool Improviser::isOutOfReach(const std::string& line) const {
-    static const std::set<std::string_view> byHand{"select", "deselect", "select-tile", "deselect-tile",
-                                                   "press",  "release",  "cursor",      "pad"};
+    static const std::set<std::string_view> alwaysPossible{"advance", "resume"};
     const auto& controls = game.controls;
     const bool isHeldBack = game.turns.player() == 0 && (controls.isInputBlocked || controls.isInCutscene);
-    return isHeldBack && byHand.contains(std::string_view(line).substr(0, line.find(' ')));
+    return isHeldBack && !alwaysPossible.contains(std::string_view(line).substr(0, line.find(' ')));
 }
 
 Improviser::Line Improviser::command() {
