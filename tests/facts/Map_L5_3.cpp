@@ -25,8 +25,10 @@ Fact defendersLost(int count) {
                 return std::ranges::count_if(game.board.everyUnit(), [](const headless::Piece& unit) {
                            const bool cameAsDefender = unit.firstOwner == 1 && unit.firstSquad.value >= 1 &&
                                                        unit.firstSquad.value <= 9;
+                           // A nest burnt out and manned again has left its squad for good.
                            const bool hasGone = unit.isGone || unit.owner != 1 || unit.isBeingLost ||
-                                                unit.hasBelongedTo(0) || burnsWithItsCarrier(unit);
+                                                unit.hasBelongedTo(0) || burnsWithItsCarrier(unit) ||
+                                                unit.squad != unit.firstSquad;
                            return cameAsDefender && hasGone;
                        }) >= count;
             },
