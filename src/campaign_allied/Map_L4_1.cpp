@@ -322,7 +322,7 @@ private:
             host.runForPlayer(PLAYER_ID, popup);
             return;
         }
-        closeMission(group.objective, ACCOMPLISHED);
+        accomplishMission(group.objective);
         if (!isAccomplished(group.otherObjective)) host.runForPlayer(PLAYER_ID, beaten);
         checkForVictory();
     }
@@ -370,7 +370,8 @@ private:
         }
         host.removeTrigger(BY_NAME(onEnemyBunkerDestroyed));
         host.removeTrigger(BY_NAME(onEnemyBunkerCleared));
-        closeMissionWithPause(missionIds::CLEAR_ALL_BUNKERS, ACCOMPLISHED);
+        accomplishMission(missionIds::CLEAR_ALL_BUNKERS);
+        utils.holdPopupApart();
     }
 
     void updateBunkerMissionProgress() { play(BY_NAME(showBunkerCounter)); }
@@ -423,7 +424,7 @@ private:
             host.removeTrigger(BY_NAME(onPlayerUnitDestroyed));
             // What the victory has awarded is not taken back.
             if (!isAccomplished(missionIds::DO_NOT_LOSE_SIX_UNITS)) {
-                closeMission(missionIds::DO_NOT_LOSE_SIX_UNITS, FAILED);
+                failMission(missionIds::DO_NOT_LOSE_SIX_UNITS);
             }
         } else if (playerUnitsLost == MAX_PLAYER_UNITS_TO_LOSE / 2) {
             host.runForPlayer(PLAYER_ID, BY_NAME(threePlayerunitsDestroyed));
@@ -536,7 +537,7 @@ private:
 
     void onEnemyHqCaptured() {
         host.removeTrigger(BY_NAME(onEnemyHqCaptured));
-        closeMission(missionIds::CAPTURE_VILLAGE_DEPOT, ACCOMPLISHED);
+        accomplishMission(missionIds::CAPTURE_VILLAGE_DEPOT);
         checkForVictory();
     }
 
@@ -548,47 +549,13 @@ private:
             return;
         }
         if (isInProgress(missionIds::DO_NOT_LOSE_SIX_UNITS)) {
-            closeMission(missionIds::DO_NOT_LOSE_SIX_UNITS, ACCOMPLISHED);
+            accomplishMission(missionIds::DO_NOT_LOSE_SIX_UNITS);
         }
         // Won is won at once, in whichever turn: the queue shows it after what is on screen.
         queueVictory();
     }
 
     // Objectives
-
-    // Once the ending has begun, the objectives stand as they are.
-    void setProgress(MissionId id, int progress) {
-        if (utils.mayChangeObjective()) host.setMissionProgress(id, progress);
-    }
-
-    // An objective closed at its event. The game's popup for it is on screen for a while, and what is shown
-    // next waits for it; the wait is a task of its own, so that the event goes on at once.
-    void closeMission(MissionId id, MissionStatus status) {
-        if (!utils.mayChangeObjective(status)) return;
-        host.setMissionStatus(id, status);
-        host.sleep(0, BY_NAME(holdThePopup));
-    }
-
-    // The same as the library does it, which holds input for the popup and gives it back once nothing else
-    // is on screen.
-    void closeMissionWithPause(MissionId id, MissionStatus status) {
-        if (!utils.mayChangeObjective(status)) return;
-        host.setMissionStatus(id, status);
-        host.sleep(0, BY_NAME(pauseForThePopup));
-    }
-
-    void holdThePopup() {
-        utils.holdForPopup();
-        utils.presentationHasEnded();
-    }
-
-    void pauseForThePopup() {
-        // Once the mission is decided, nothing would give input back before the ending does.
-        if (!isDecided()) utils.disablePlayerInteraction();
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
-    }
 
     // The hint that the depot is to be taken, not destroyed. It waits for whatever else is on screen.
 

@@ -358,7 +358,8 @@ private:
         dropIsFull = enemyAirfieldSouthWestIsCapturedDestroyed.get();
         const bool factoryIsUnknown = isNotStarted(missionIds::CAPTURE_TANK_FACTORY);
         if (factoryIsUnknown) disarmTankFactoryZone();
-        closeMissionWithPause(missionIds::ENTER_DROP_ZONE, ACCOMPLISHED);
+        accomplishMission(missionIds::ENTER_DROP_ZONE);
+        utils.holdPopupApart();
         // The drop is shown before the win that it may bring.
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareDropUnitCutscene));
         if (factoryIsUnknown) host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankfactoryCutscene));
@@ -439,9 +440,10 @@ private:
         if (isInProgress(missionIds::PROTECT_VELLORAN)) {
             host.removeTrigger(BY_NAME(showAttackedWarning));
             host.removeTrigger(BY_NAME(onPlayerVelloranDestroyed));
-            closeMission(missionIds::PROTECT_VELLORAN, ACCOMPLISHED);
+            accomplishMission(missionIds::PROTECT_VELLORAN);
         }
-        closeMissionWithPause(missionIds::CAPTURE_TANK_FACTORY, ACCOMPLISHED);
+        accomplishMission(missionIds::CAPTURE_TANK_FACTORY);
+        utils.holdPopupApart();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankFactoryIsCapturedCutscene));
         checkForVictory();
     }
@@ -483,7 +485,7 @@ private:
         }
         host.removeTrigger(BY_NAME(onEnemyTankFactoryDestroyed));
         host.removeTrigger(BY_NAME(onEnemyTankFactoryCaptured));
-        closeMission(missionIds::CAPTURE_TANK_FACTORY, FAILED);
+        failMission(missionIds::CAPTURE_TANK_FACTORY);
         if (setOffDefeat()) host.runForPlayer(PLAYER_ID, BY_NAME(transitionToFail));
     }
 
@@ -496,7 +498,7 @@ private:
         if (!isInProgress(missionIds::PROTECT_VELLORAN)) return;
         host.removeTrigger(BY_NAME(onPlayerVelloranDestroyed));
         host.removeTrigger(BY_NAME(showAttackedWarning));
-        closeMission(missionIds::PROTECT_VELLORAN, FAILED);
+        failMission(missionIds::PROTECT_VELLORAN);
     }
 
     // The trucks leave, and the bridges become a goal
@@ -561,7 +563,6 @@ private:
     void onBridgesCaptured() {
         host.removeTrigger(BY_NAME(onBridgeCaptured));
         host.removeTrigger(BY_NAME(onBridgeRepaired));
-        host.sleep(0, BY_NAME(holdThePopup));
     }
 
     void countBridgesHeldAlready() {
@@ -668,7 +669,7 @@ private:
             planeWaves.stopWesternWaves();
             // Taken back and lost again, it is done already.
             if (!isAccomplished(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD)) {
-                closeMission(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD, ACCOMPLISHED);
+                accomplishMission(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD);
             }
         } else if (airfield.getId() == ENEMY_AIRFIELD_SOUTH_EAST_UNIT_ID) {
             enemyAirfieldSouthEastIsCapturedDestroyed = true;
@@ -689,7 +690,7 @@ private:
         host.removeTrigger(BY_NAME(onEnemyHqCaptured));
         host.removeTrigger(BY_NAME(onEnemyHqDestroyed));
         enemyHqIsCaptured = true;
-        closeMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ, ACCOMPLISHED);
+        accomplishMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ);
         checkForVictory();
     }
 
@@ -709,35 +710,6 @@ private:
     void hintNotToAttackTheFactory(const Attack& attack) { hintLaterNotToAttack(noTemplate, attack); }
 
     void queueVictoryCutscene() { queueVictory(); }
-
-    // Objectives closed at their event. The game's popup for one is on screen for a while, and what is shown
-    // next waits for it; the wait is a task of its own, so that the event goes on at once.
-    void closeMission(MissionId id, MissionStatus status) {
-        if (!utils.mayChangeObjective(status)) return;
-        host.setMissionStatus(id, status);
-        host.sleep(0, BY_NAME(holdThePopup));
-    }
-
-    // The same as the library does it, which holds input for the popup and gives it back once nothing else
-    // is on screen.
-    void closeMissionWithPause(MissionId id, MissionStatus status) {
-        if (!utils.mayChangeObjective(status)) return;
-        host.setMissionStatus(id, status);
-        host.sleep(0, BY_NAME(pauseForThePopup));
-    }
-
-    void holdThePopup() {
-        utils.holdForPopup();
-        utils.presentationHasEnded();
-    }
-
-    void pauseForThePopup() {
-        // Once the mission is decided, nothing would give input back before the ending does.
-        if (!isDecided()) utils.disablePlayerInteraction();
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
-    }
 
     void playVictory() override {
         utils.startCutscene();

@@ -153,7 +153,7 @@ private:
     Stored<bool> enemyTankFactoryIsCapturedDestroyed{*this, "enemyTankFactoryIsCapturedDestroyed", false};
     Stored<int> enemyMortarsDestroyed{*this, "enemyMortarsDestroyed", 0, {.max = ENEMY_MORTARS_TO_DESTROY}};
 
-    BridgeCounter bridgeCounter{*this, bridgeObjective, [this] { host.sleep(0, BY_NAME(holdThePopup)); }};
+    BridgeCounter bridgeCounter{*this, bridgeObjective};
     Stored<bool> northernBridgeIsDestroyed{*this, "northernBridgeIsDestroyed", false};
     Stored<bool> centerBridgeIsDestroyed{*this, "centerBridgeIsDestroyed", false};
     Stored<bool> playerHasBridges{*this, "playerHasBridges", false};
@@ -372,7 +372,7 @@ private:
             return;
         }
         host.removeTrigger(BY_NAME(onEnemyMortarDestroyed));
-        closeMission(missionIds::DESTROY_ENEMY_MORTARS, ACCOMPLISHED);
+        accomplishMission(missionIds::DESTROY_ENEMY_MORTARS);
     }
 
     void updateDestroyMortarMissionProgress() { play(BY_NAME(showMortarCounter)); }
@@ -417,7 +417,7 @@ private:
         // Both down while the briefing that opens the objective is still to be shown.
         if (bridgeCounter.count() >= BRIDGES_TO_DESTROY && isNotStarted(missionIds::DETONATE_BRIDGES) &&
             isOpenOrOpening(missionIds::DETONATE_BRIDGES)) {
-            closeMission(missionIds::DETONATE_BRIDGES, ACCOMPLISHED);
+            accomplishMission(missionIds::DETONATE_BRIDGES);
         }
     }
 
@@ -758,7 +758,7 @@ private:
         if (enemyHqIsCapturedDestroyed && isOpenOrOpening(missionIds::PREVENT_ENEMY_EXCHANGE)) {
             host.removeTrigger(BY_NAME(onEnemySupplyTruckDestroyed));
             supplyTruckLossesAreWatched = false;
-            closeMission(missionIds::PREVENT_ENEMY_EXCHANGE, ACCOMPLISHED);
+            accomplishMission(missionIds::PREVENT_ENEMY_EXCHANGE);
         }
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnemySupplyTruckDestroyedCutscene));
     }
@@ -785,7 +785,7 @@ private:
         if (contains(enemyReinforcementTriggerFields, truck.getTile()) &&
             !enemyTankFactoryIsCapturedDestroyed) {
             if (isOpenOrOpening(missionIds::PREVENT_ENEMY_EXCHANGE)) {
-                closeMission(missionIds::PREVENT_ENEMY_EXCHANGE, FAILED);
+                failMission(missionIds::PREVENT_ENEMY_EXCHANGE);
             }
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnemySupplyTruckExchangeCutscene));
         }
@@ -855,10 +855,10 @@ private:
         host.removeTrigger(BY_NAME(onEnemyHqCaptured));
         host.removeTrigger(BY_NAME(onEnemyHqDestroyed));
         enemyHqIsCapturedDestroyed = true;
-        closeMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ, ACCOMPLISHED);
+        accomplishMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ);
         // A truck that is under way can still be traded.
         if (!enemySupplyTruckIsActive && isOpenOrOpening(missionIds::PREVENT_ENEMY_EXCHANGE)) {
-            closeMission(missionIds::PREVENT_ENEMY_EXCHANGE, ACCOMPLISHED);
+            accomplishMission(missionIds::PREVENT_ENEMY_EXCHANGE);
         }
         checkForVictory();
     }
@@ -871,9 +871,9 @@ private:
         host.removeTrigger(BY_NAME(onEnemySupplyTruckDestroyed));
         host.removeTrigger(BY_NAME(onEnemySupplyTruckSighted));
         enemyTankFactoryIsCapturedDestroyed = true;
-        closeMission(missionIds::CAPTURE_DESTROY_TANK_FACTORY, ACCOMPLISHED);
+        accomplishMission(missionIds::CAPTURE_DESTROY_TANK_FACTORY);
         if (isOpenOrOpening(missionIds::PREVENT_ENEMY_EXCHANGE)) {
-            closeMission(missionIds::PREVENT_ENEMY_EXCHANGE, ACCOMPLISHED);
+            accomplishMission(missionIds::PREVENT_ENEMY_EXCHANGE);
         }
         if (enemySupplyTruckIsActive) {
             host.removeAllOrders(enemySquadIds::SUPPLY_TRUCK_WAVE);
@@ -920,11 +920,11 @@ private:
 
     void awardCountsFullBeforeTheirBriefing() {
         if (bridgeCounter.count() >= BRIDGES_TO_DESTROY && isOpenOrOpening(missionIds::DETONATE_BRIDGES)) {
-            closeMission(missionIds::DETONATE_BRIDGES, ACCOMPLISHED);
+            accomplishMission(missionIds::DETONATE_BRIDGES);
         }
         if (enemyMortarsDestroyed >= ENEMY_MORTARS_TO_DESTROY &&
             isOpenOrOpening(missionIds::DESTROY_ENEMY_MORTARS)) {
-            closeMission(missionIds::DESTROY_ENEMY_MORTARS, ACCOMPLISHED);
+            accomplishMission(missionIds::DESTROY_ENEMY_MORTARS);
         }
     }
 
@@ -937,24 +937,6 @@ private:
         if (!isNotStarted(id)) return false;
         if (id == missionIds::DESTROY_ENEMY_MORTARS) return mortarBriefingIsDue;
         return host.getCurrentRound() >= ROUND_OF_BRIDGE_MISSION_START;
-    }
-
-    // Once the ending has begun, the objectives stand as they are.
-    void setProgress(MissionId id, int progress) {
-        if (utils.mayChangeObjective()) host.setMissionProgress(id, progress);
-    }
-
-    // An objective closed at its event. The game's popup for it is on screen for a while, and what is shown
-    // next waits for it; the wait is a task of its own, so that the event goes on at once.
-    void closeMission(MissionId id, MissionStatus status) {
-        if (!utils.mayChangeObjective(status)) return;
-        host.setMissionStatus(id, status);
-        host.sleep(0, BY_NAME(holdThePopup));
-    }
-
-    void holdThePopup() {
-        utils.holdForPopup();
-        utils.presentationHasEnded();
     }
 
     void playVictory() override {

@@ -228,17 +228,6 @@ private:
         utils.setMissionProgress(missionIds::destroyArty, 0, artysToDestroy);
     }
 
-    // The popups of what has just changed are held for in the human's turn, with input blocked; it comes back
-    // once nothing else is on screen.
-    void holdForPopups() { host.runForPlayer(PLAYER_ID, BY_NAME(holdForPopupsNow)); }
-
-    void holdForPopupsNow() {
-        utils.disablePlayerInteraction();
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
-    }
-
     // The engineers are followed through their carriers, since no event tells of lost cargo
 
     void onEngiEntersTransporter(Unit transporter, Unit engineer) {
@@ -337,7 +326,7 @@ private:
         } else if (setOffDefeat()) {
             failMission(escort);
             transitionToFail();
-            holdForPopups();
+            utils.holdPopupInTheHumansTurn();
         }
     }
 
@@ -363,7 +352,7 @@ private:
     void onArtyAttacked() {
         host.removeTrigger(BY_NAME(onArtyAttacked));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionCutscene));
-        if (openMission(missionIds::destroyArty)) holdForPopups();
+        if (openMission(missionIds::destroyArty)) utils.holdPopupInTheHumansTurn();
     }
 
     void prepareArtyMissionCutscene() { play(BY_NAME(showArtyMissionCutscene)); }
@@ -387,7 +376,7 @@ private:
         }
         host.removeTrigger(BY_NAME(onArtyDestroyed));
         accomplishMission(missionIds::destroyArty);
-        holdForPopups();
+        utils.holdPopupInTheHumansTurn();
     }
 
     void prepareArtyMissionProgress() { play(BY_NAME(showArtyMissionProgress)); }
@@ -412,7 +401,7 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldTakenCutscene));
         // Those of the player's who wait beside it have arrived.
         for (const Tile tile : besideTheAirfield) checkAirfieldTile(tile);
-        holdForPopups();
+        utils.holdPopupInTheHumansTurn();
     }
 
     void prepareAirfieldTakenCutscene() { play(BY_NAME(showAirfieldTakenCutscene)); }
@@ -434,7 +423,7 @@ private:
     }
 
     void onAirfieldReached(Tile /*tile*/, PlayerId /*owner*/, Units kind, UnitId unit) {
-        if (deliver(kind, unit)) holdForPopups();
+        if (deliver(kind, unit)) utils.holdPopupInTheHumansTurn();
     }
 
     // Returns whether the delivery closed its escort.

@@ -239,7 +239,7 @@ private:
         openMission(missionIds::repairBase);
         openMission(missionIds::keepBunkers);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeCutscene));
-        holdForPopups();
+        utils.holdPopupInTheHumansTurn();
     }
 
     void prepareBridgeCutscene() { play(BY_NAME(showBridgeRepairedCutscene)); }
@@ -311,7 +311,7 @@ private:
         accomplishMission(missionIds::repairBase);
         startTheDefence();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBaseCutscene));
-        holdForPopups();
+        utils.holdPopupInTheHumansTurn();
     }
 
     void prepareBaseCutscene() { play(BY_NAME(showBaseRepairedCutscene)); }
@@ -431,18 +431,7 @@ private:
         // No partial reward.
         utils.updateMissionProgress(missionIds::keepBunkers, -progressOf(missionIds::keepBunkers));
         failMission(missionIds::keepBunkers);
-        holdForPopups();
-    }
-
-    // The popups of what has just changed are held for in the human's turn, with input blocked; it comes back
-    // once nothing else is on screen.
-    void holdForPopups() { host.runForPlayer(PLAYER_ID, BY_NAME(holdForPopupsNow)); }
-
-    void holdForPopupsNow() {
-        utils.disablePlayerInteraction();
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
+        utils.holdPopupInTheHumansTurn();
     }
 
     // Warnings

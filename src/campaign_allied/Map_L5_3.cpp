@@ -189,7 +189,7 @@ private:
     void startEnteringBaseCutscene() {
         host.removeTrigger(BY_NAME(startEnteringBaseCutscene));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnteringBaseCutscene));
-        if (openMission(missionIds::destroyDefenders)) holdForPopups();
+        if (openMission(missionIds::destroyDefenders)) utils.holdPopupInTheHumansTurn();
     }
 
     void prepareEnteringBaseCutscene() { play(BY_NAME(showEnteringBaseCutscene)); }
@@ -216,7 +216,7 @@ private:
         }
         host.removeTrigger(BY_NAME(onEnemyDestroyed));
         accomplishMission(missionIds::destroyDefenders);
-        holdForPopups();
+        utils.holdPopupInTheHumansTurn();
     }
 
     // The count is shown in steps, and near the end one by one.
@@ -232,17 +232,6 @@ private:
             utils.showMissionProgress(progressOf(missionIds::destroyDefenders),
                                       Text::T_CAMP_L5_3_SECONDARY2_COUNTER);
         }
-    }
-
-    // The popups of what has just changed are held for in the human's turn, with input blocked; it comes back
-    // once nothing else is on screen.
-    void holdForPopups() { host.runForPlayer(PLAYER_ID, BY_NAME(holdForPopupsNow)); }
-
-    void holdForPopupsNow() {
-        utils.disablePlayerInteraction();
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
     }
 
     // The three buildings are to be taken, not destroyed. The hint waits for the human's turn and for what is
@@ -273,7 +262,7 @@ private:
         } else {
             failMission(missionIds::capAirfield);
         }
-        holdForPopups();
+        utils.holdPopupInTheHumansTurn();
     }
 
     void onBaseCaptured() { setMainMission(BY_NAME(onBaseCaptured), missionIds::capBase); }
@@ -290,7 +279,7 @@ private:
         if (winsTheGame && !decideVictory()) return;
         accomplishMission(objective);
         if (winsTheGame) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
-        holdForPopups();
+        utils.holdPopupInTheHumansTurn();
     }
 
     void prepareVictoryCutscene() { queueVictory(); }

@@ -111,7 +111,6 @@ private:
     Stored<bool> bridgeDestroyTrigger{*this, "bridgeDestroyTrigger", false};
     Stored<SquadId> lctSquad{*this, "lctSquad", enemySquadIds::firstLandingCraft};
     Stored<bool> islandShown{*this, "islandShown", false};
-    Stored<bool> battleshipsAreBriefed{*this, "battleshipsAreBriefed", false};
     Handover<Tile> bunkerTile{*this, "bunkerX", "bunkerY"};
     Handover<Tile> battleshipTile{*this, "BSX", "BSY"};
     Handover<Tile> defenderTile{*this, "defenderUnitX", "defenderUnitY"};
@@ -431,24 +430,20 @@ private:
         utils.endCutscene();
     }
 
-    // The carrier is the next objective, and the battleships with it for a player who has not met them yet;
-    // the cutscene tells of what is settled here.
     void takeTheIsland() {
         accomplishMission(missionIds::recaptureIsland);
-        battleshipsAreBriefed = isNotStarted(missionIds::destroyBS);
-        openMission(missionIds::destroyBS);
-        openMission(missionIds::destroyAC);
         play(BY_NAME(islandRecapturedCutscene));
-        holdPopupInPlay();
     }
 
     void islandRecapturedCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR1, 3);
         exposeTheCarrier();
-        if (battleshipsAreBriefed) showBothBattleships();
+        if (isNotStarted(missionIds::destroyBS)) showBothBattleships();
         panTo({11, 15}, 2);
         utils.endCutscene();
+
+        openMissionsWithPause({missionIds::destroyAC});
     }
 
     void exposeTheCarrier() {
@@ -472,6 +467,7 @@ private:
         say(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR3, 5);
         host.displaySubtitle(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR4);
         host.wait(5);
+        openMission(missionIds::destroyBS);
         host.removeAllMarkers();
         restoreFog(northernBSStation, 2);
         restoreFog(southernBSStation, 2);

@@ -242,11 +242,6 @@ private:
         if (!isDecided()) play(presentation);
     }
 
-    /// Progress stands still once the ending has begun.
-    void setProgress(MissionId id, int progress) {
-        if (utils.mayChangeObjective()) host.setMissionProgress(id, progress);
-    }
-
     // The depot and the airfield are to be taken, not destroyed. Once the game is decided, nothing is pointed
     // out any more, nor is a building that the attack has destroyed: the defeat follows.
     void stopAttackingDepotHint(const Attack& attack) {

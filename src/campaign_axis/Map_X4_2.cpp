@@ -224,11 +224,6 @@ private:
         holdPopupInPlay();
     }
 
-    /// Progress stands still once the ending has begun.
-    void setProgress(MissionId id, int progress) {
-        if (utils.mayChangeObjective()) host.setMissionProgress(id, progress);
-    }
-
     /// Closes the objective at once, and decides the victory if it completes it. Its popup is held before
     /// anything else is shown, and the victory follows it.
     void closeInPlay(MissionId id) {

@@ -112,17 +112,16 @@ void MissionScript::accomplishInPlay(std::initializer_list<MissionId> ids) {
     holdPopupInPlay();
 }
 
-void MissionScript::holdPopupInPlay() {
-    utils.disablePlayerInteraction();
-    utils.holdForPopup();
-    utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-    utils.presentationHasEnded();
-}
+void MissionScript::holdPopupInPlay() { utils.holdPopupNow(); }
 
 void MissionScript::failMission(MissionId id) {
     if (!utils.mayChangeObjective(FAILED)) return;
     host.setMissionStatus(id, FAILED);
     utils.popupShown();
+}
+
+void MissionScript::setProgress(MissionId id, int progress) {
+    if (utils.mayChangeObjective()) host.setMissionProgress(id, progress);
 }
 
 void MissionScript::failMissionWithPause(MissionId id) { utils.setMissionStatus(id, FAILED); }

@@ -74,6 +74,8 @@ protected:
     /// That hold alone, for objectives that an event has just changed.
     void holdPopupInPlay();
     void failMission(MissionId id);
+    /// Once the ending has begun, the objectives stand as they are.
+    void setProgress(MissionId id, int progress);
     void failMissionWithPause(MissionId id);
 
     // Orders

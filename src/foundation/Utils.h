@@ -118,6 +118,13 @@ public:
     void holdForPopup();
     /// For an objective that changes without a hold: its popup is on screen for its time all the same.
     void popupShown();
+    /// Holds input for the popups of objectives that have just changed, and gives it back once nothing else
+    /// is on screen.
+    void holdPopupNow();
+    /// The same in a task of its own, so that the event goes on at once.
+    void holdPopupApart();
+    /// The same in the human's turn: this one, or else the next.
+    void holdPopupInTheHumansTurn();
 
     // The ending. An ending is final: once it has begun, nothing else is presented, and no objective
     // changes but as the ending sets it.
@@ -129,6 +136,8 @@ public:
     bool isSettlingTheEnding = false;
     /// From the moment the ending's own presentations are queued or played.
     bool isTheEndingUnderWay = false;
+    /// While the queue plays what was queued before the victory's own presentations.
+    bool isPlayingWhatCameBefore = false;
     /// From the moment the outcome is on screen, nothing changes.
     bool isOutcomeShown = false;
     /// Whether an objective may turn so now, or, without a status, change its progress.

@@ -133,7 +133,9 @@ void Utils::playFirstInQueue() {
     const bool isRepeat = contains(showedScenes, name) && !first.isTheEnding;
     if (!isRepeat || (first.hasSomethingToDecide && first.hasSomethingToDecide())) {
         cutsceneActive = true;
+        isPlayingWhatCameBefore = !first.isTheEnding && first.isBeforeTheEnding;
         context.findCallback(name)({});
+        isPlayingWhatCameBefore = false;
         showedScenes.push_back(name);
     }
     // A map may have emptied the queue meanwhile.

@@ -19,6 +19,17 @@ void Utils::popupHasEnded() {
     presentationHasEnded();
 }
 
+void Utils::holdPopupApart() { host.sleep(0, BY_NAME(holdPopupNow)); }
+
+void Utils::holdPopupInTheHumansTurn() { host.runForPlayer(PLAYER_ID, BY_NAME(holdPopupNow)); }
+
+void Utils::holdPopupNow() {
+    disablePlayerInteraction();
+    holdForPopup();
+    whenNothingIsPresented([this] { enablePlayerInteraction(); });
+    presentationHasEnded();
+}
+
 void Utils::holdForPopup() {
     ++popupsUnderWay;
     host.wait(popupSeconds);
@@ -48,7 +59,8 @@ bool Utils::mayChangeObjective(std::optional<MissionStatus> status) const {
     switch (ending()) {
         case Ending::none: return true;
         // The victory accomplishes what is left; a defeat fails it.
-        case Ending::victory: return isSettlingTheEnding || status == ACCOMPLISHED;
+        // What was queued before the victory plays as it would have.
+        case Ending::victory: return isSettlingTheEnding || isPlayingWhatCameBefore || status == ACCOMPLISHED;
         case Ending::defeat: return isSettlingTheEnding || status == FAILED;
     }
     return false;

@@ -26,12 +26,16 @@ const char* whenOf(Twin twin);
 /// How a game stands, as far as timing and saves must not change it.
 struct Standing {
     std::string outcome;
+    /// Once the defeat is set off, what it drops may or may not have opened its objectives.
+    bool isLost = false;
     std::map<int, std::pair<std::string, int>> objectives;
     std::map<int, std::pair<int, PlayerId>> units;
 };
 
 Standing standingOf(const headless::Game& game) {
-    Standing standing{game.outcome, {}, {}};
+    Standing standing{game.outcome, false, {}, {}};
+    const auto defeat = game.values.find("defeatIsSetOff");
+    standing.isLost = game.outcome == "defeat" || (defeat != game.values.end() && defeat->second > 0);
     for (const auto& [id, objective] : game.objectives.all()) {
         standing.objectives[id.value] = {headless::nameOf(objective.status), objective.progress};
     }
@@ -50,7 +54,11 @@ std::string differenceOf(const Standing& plain, const Standing& overlapped, Twin
         const auto other = overlapped.objectives.find(id);
         const auto otherObjective =
             other == overlapped.objectives.end() ? std::pair<std::string, int>{"missing", 0} : other->second;
-        if (otherObjective != objective) {
+        const std::set<std::string> unclosed{"NOT_STARTED", "IN_PROGRESS"};
+        const bool isOpeningDropped = (plain.isLost || overlapped.isLost) &&
+                                      unclosed.contains(objective.first) &&
+                                      unclosed.contains(otherObjective.first);
+        if (otherObjective != objective && !isOpeningDropped) {
             return fmt::format("objective {} stands {} at {}, and {} at {} {}", id, objective.first,
                                objective.second, otherObjective.first, otherObjective.second, when);
         }
