@@ -21,6 +21,17 @@ Fact wipedOut(int squad) {
             {{.what = Aim::destroy, .squad = squad}}};
 }
 
+/// The airfield holds supplies enough to be in service. It starts empty, and nothing on the board draws on
+/// its supplies, so an airfield that has come into service still holds them.
+Fact holdsSuppliesToServe(int airfield) {
+    constexpr double inService = 15;
+    return {fmt::format("airfield {} holds {} supplies or more", airfield, inService),
+            [=](const headless::Game& game) {
+                const headless::Piece* piece = game.board.find(UnitId{airfield});
+                return piece != nullptr && piece->supplyLoad >= inService;
+            }};
+}
+
 }  // namespace
 
 MissionFacts Map_X2_1Facts() {
@@ -46,9 +57,14 @@ MissionFacts Map_X2_1Facts() {
     // Four patrols wiped out. A second patrol can be wiped out twice, refilled, but only once its side's
     // first patrol is gone; so one of the first two is always among the four.
     const auto patrolsDestroyed = [] {
-        return any({squadGone(firstNorthernPatrol), squadGone(firstSouthernPatrol)});
+        return any({wipedOut(firstNorthernPatrol), wipedOut(firstSouthernPatrol)});
     };
-    const auto airfieldsInService = [] { return cannotSay("how much supply each airfield has been given"); };
+    // Brought into service by a delivery, which the board does not tell; it tells only the supplies held.
+    const auto airfieldsInService = [] {
+        return all({holdsSuppliesToServe(airfieldSouth), holdsSuppliesToServe(airfieldNorth),
+                    holdsSuppliesToServe(airfieldWest),
+                    cannotSay("whether a delivery brought the supplies")});
+    };
     return {
         .victory = all({buildingsStand(), patrolsDestroyed(), airfieldsInService()}),
         .defeat = any({gone(headquarters), gone(tankFactory), gone(airfieldSouth), gone(airfieldNorth),
