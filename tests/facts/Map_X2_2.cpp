@@ -21,17 +21,26 @@ Fact suppliersLost() {
              {.what = Aim::destroy, .owner = 1, .kind = trucks}}};
 }
 
-// Every unit that the computer loses counts, but for crates and supply trucks, whoever had it first. A
-// bridge is not counted here: a destroyed one loses the game, and one that changes hands is not defeated.
-// The player goes for its fighting units.
-Fact enemiesDefeated() {
+/// How sure a count of losses is of a unit that the computer took from the player: the board keeps who has
+/// owned it, not how often it changed hands, so one that is his again may or may not have left him between.
+enum class Taken { leftHim, mayHaveLeftHim };
+
+// Every unit that the computer loses counts, but for crates and supply trucks, whoever had it first: one of
+// his own, or one that he had taken, once it has left him by any road. A bridge is not counted here: a
+// destroyed one loses the game, and one that changes hands is not defeated. The player goes for its
+// fighting units.
+Fact enemiesDefeated(Taken taken) {
     constexpr int toDefeat = 25;
-    const auto counts = [](const headless::Piece& unit) {
+    const auto counts = [taken](const headless::Piece& unit) {
         const bool isSupplier = unit.kind == Units::N_BUILDING_CRATES || unit.kind == Units::L_TRUCK_SUPPLY;
         const bool isBridge = unit.kind == Units::N_BRIDGE_M || unit.kind == Units::N_BRIDGE_RAIL ||
                               unit.kind == Units::N_BRIDGE_L;
-        const bool wasTheirs = unit.owner == 1 || unit.firstOwner == 1;
-        return !isSupplier && !isBridge && wasTheirs && (unit.isGone || unit.owner != 1 || unit.isWrecked);
+        if (isSupplier || isBridge || !unit.hasBelongedTo(1)) return false;
+        const bool isGoneFromHim = unit.isGone || unit.owner != 1 || unit.isWrecked || unit.isBeingLost;
+        // One of his own that the player took may have been taken back since.
+        const bool hasBeenTaken = unit.firstOwner == 1 && unit.hasBelongedTo(0);
+        const bool hasChangedHands = unit.hasBelongedTo(0) && taken == Taken::mayHaveLeftHim;
+        return isGoneFromHim || hasBeenTaken || hasChangedHands;
     };
     std::vector<Aim> aims;
     for (int kind = static_cast<int>(Units::L_INFANTRY_MG); kind <= static_cast<int>(Units::L_PLANE_BOMBER);
@@ -40,7 +49,8 @@ Fact enemiesDefeated() {
             aims.push_back({.what = Aim::destroy, .owner = 1, .kind = static_cast<Units>(kind)});
         }
     }
-    return {"player 1 has lost 25 or more units that count",
+    return {taken == Taken::leftHim ? "player 1 has lost 25 or more units that count"
+                                    : "player 1 may have lost 25 or more units that count",
             [counts](const headless::Game& game) {
                 return std::ranges::count_if(game.board.everyUnit(), counts) >= toDefeat;
             },
@@ -61,7 +71,7 @@ MissionFacts Map_X2_2Facts() {
     return {
         // The railway bridge, once retaken, may have been lost again; the road bridge must be the player's.
         .victory = all({heldOnceBy(0, railwayBridge), ownedBy(0, roadBridge), no(wrecked(railwayBridge)),
-                        alive(headquarters), enemiesDefeated()}),
+                        alive(headquarters), enemiesDefeated(Taken::mayHaveLeftHim)}),
         // The headquarters is lost only when it is destroyed while it is the player's.
         .defeat = any({wrecked(roadBridge), wrecked(railwayBridge), destroyedWhileOwnedBy(0, headquarters)}),
         .objectives =
@@ -75,10 +85,12 @@ MissionFacts Map_X2_2Facts() {
                 // the road bridge in the player's hands.
                 {.id = keepBridgesIntact,
                  .accomplished = all({ownedBy(0, roadBridge), no(wrecked(railwayBridge))}),
-                 .completes = all({heldOnceBy(0, railwayBridge), enemiesDefeated(), ownedBy(0, roadBridge),
-                                   no(wrecked(railwayBridge))}),
+                 .completes = all({heldOnceBy(0, railwayBridge), enemiesDefeated(Taken::leftHim),
+                                   ownedBy(0, roadBridge), no(wrecked(railwayBridge))}),
                  .keeps = true},
-                {.id = defeatParatroopers, .accomplished = enemiesDefeated(), .completes = enemiesDefeated()},
+                {.id = defeatParatroopers,
+                 .accomplished = enemiesDefeated(Taken::mayHaveLeftHim),
+                 .completes = enemiesDefeated(Taken::leftHim)},
                 // A crate or truck taken is as lost to the computer as one destroyed.
                 {.id = destroySuppliers, .accomplished = suppliersLost(), .completes = suppliersLost()},
                 {.id = destroyArtillery,
