@@ -54,10 +54,10 @@ MissionFacts Map_X2_1Facts() {
         return all({alive(headquarters), alive(tankFactory), alive(airfieldSouth), alive(airfieldNorth),
                     alive(airfieldWest)});
     };
-    // Four patrols wiped out. A second patrol can be wiped out twice, refilled, but only once its side's
-    // first patrol is gone; so one of the first two is always among the four.
+    // Four patrols wiped out: the squad of the last is empty as it falls.
     const auto patrolsDestroyed = [] {
-        return any({wipedOut(firstNorthernPatrol), wipedOut(firstSouthernPatrol)});
+        return any({wipedOut(firstNorthernPatrol), wipedOut(secondNorthernPatrol),
+                    wipedOut(firstSouthernPatrol), wipedOut(secondSouthernPatrol)});
     };
     // Brought into service by a delivery, which the board does not tell; it tells only the supplies held.
     const auto airfieldsInService = [] {
