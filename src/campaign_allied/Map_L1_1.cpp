@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -27,6 +28,10 @@ constexpr MissionRow missions[] = {
     {missionIds::clearMines, secondary, Text::T_CAMP_L1_1_SECONDARY1, 50},
     {missionIds::callAirstrike, secondary, Text::T_CAMP_L1_1_SECONDARY2, 25},
 };
+
+// The mission is won when these are accomplished.
+constexpr MissionId primaries[] = {missionIds::reachShore, missionIds::takeOutFortifications,
+                                   missionIds::destroyBunkers, missionIds::pushBackAdvance};
 
 constexpr int unitsOnBeach = 6;
 constexpr int fortificationsToDestroy = 2;
@@ -136,15 +141,31 @@ private:
     Stored<int> bunkersDestroyedYet{*this, "bunkersDestroyedYet", 0};
     Stored<bool> spawnPlaneWaves{*this, "spawnPlaneWaves", true};
     Stored<bool> counterAttackCalled{*this, "counterAttackCalled", false};
-    // Each gun and bunker counts once, whichever way it was taken out, and each attacker once, however he
-    // fell.
-    StoredSet<UnitId> takenOut{*this, "takenOut"};
-    StoredSet<UnitId> attackers{*this, "attackers"};
     // The first wave's boats: the landing is over when none of them has anyone left aboard.
     StoredSet<UnitId> landingCraft{*this, "landingCraft"};
     Handover<Tile> flamethrowerTile{*this, "flamethrowerX", "flamethrowerY"};
     Handover<Tile> artilleryTile{*this, "artilleryX", "artilleryY"};
     Handover<Tile> mineTile{*this, "mineX", "mineY"};
+
+    // Whatever leaves a side, by whichever road, is counted once: destroyed, taken over, burnt out, or lost
+    // with what carried it.
+    Ledger ledger{*this};
+    LossCount carrierLost{ledger, "carrierLost", PLAYER_ID,
+                          [](Unit unit) { return unit.getTemplateId() == Units::L_SHIP_AC; },
+                          [this](Unit) { loseWithTheCarrier(); }};
+    LossCount boatsLost{ledger, "landingCraftLost", PLAYER_ID,
+                        [this](Unit unit) { return landingCraft.contains(unit.getId()); },
+                        [this](Unit) { onLandingCraftLost(); }};
+    LossCount fortificationsLost{ledger, "fortificationsTakenOut", AI_ID,
+                                 [](Unit unit) { return isBeachFortification(unit); },
+                                 [this](Unit) { countFortification(); }};
+    LossCount bunkersLost{ledger, "bunkersTakenOut", AI_ID, [](Unit unit) { return isCountedBunker(unit); },
+                          [this](Unit) { countBunker(); }};
+    LossCount attackersLost{ledger, "attackersLost", AI_ID, nullptr, [this](Unit) { countAttacker(); }};
+    LossCount airfieldLost{ledger, "airfieldLost", AI_ID,
+                           [](Unit unit) { return unit.getId() == enemyAirfield; },
+                           [this](Unit) { spawnPlaneWaves = false; }};
+    LossCount wavePlanesLost{ledger, "wavePlanesLost", AI_ID, nullptr, [this](Unit) { onWavePlaneLost(); }};
 
     // Start-up
 
@@ -155,7 +176,6 @@ private:
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
 
         host.addOnUnitUnloadedTrigger({PLAYER_ID}, BY_NAME(onUnitUnloaded));
-        host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_SHIP_LCT}, BY_NAME(onLandingCraftLost));
         host.addOnUnitUnloadedTrigger({PLAYER_ID, Units::L_INFANTRY_FLAME}, BY_NAME(onFlamethrowerUnloaded));
 
         constexpr UnitFilter gun{AI_ID, Units::X_ARTILLERY_COAST_SE, beachCannon};
@@ -164,10 +184,6 @@ private:
         host.addOnUnitDestroyedTrigger(tower, BY_NAME(onBeachCannonDestroyed));
         host.addOnBunkerClearedTrigger(gun, BY_NAME(onBeachCannonCleared));
         host.addOnBunkerClearedTrigger(tower, BY_NAME(onBeachCannonCleared));
-        host.addOnUnitCapturedTrigger({PLAYER_ID, gun.templateId, beachCannon},
-                                      BY_NAME(onBeachCannonCaptured));
-        host.addOnUnitCapturedTrigger({PLAYER_ID, tower.templateId, beachBunker},
-                                      BY_NAME(onBeachCannonCaptured));
         for (const Units kind : emplacements) {
             host.addOnUnitHasAttackedTrigger({AI_ID, kind}, BY_NAME(onArtilleryHasAttacked));
         }
@@ -188,13 +204,7 @@ private:
 
         host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onBunkerDestroyedCountUp));
         host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onBunkerClearedCountUp));
-        for (const Units kind : emplacements) {
-            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(onBunkerCapturedCountUp));
-        }
-
-        // The attackers count from the moment they are on the board, also aboard what is not the enemy's.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onAttackerDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onAttackerCaptured));
+        ledger.setTriggers();
     }
 
     void setUpBoard() override {
@@ -296,19 +306,17 @@ private:
         openMission(missionIds::takeOutFortifications);
     }
 
-    // The landing
+    // The landing. What the count decides is decided as it changes; the counter only shows it.
 
     void onUnitUnloaded(Unit transporter) {
         if (transporter.getTemplateId() != Units::L_SHIP_LCT) return;
         utils.incrementMissionProgress(missionIds::reachShore);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareShoreReachedProgress));
+        settleTheLanding();
     }
 
-    // With the last boat of the first wave unloaded or sunk, whoever is ashore has landed.
+    // With the last boat of the first wave unloaded, sunk or taken, whoever is ashore has landed.
     void onLandingCraftLost() {
-        if (isInProgress(missionIds::reachShore) && !isAnyoneAfloat()) {
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareShoreReachedProgress));
-        }
+        if (isInProgress(missionIds::reachShore)) settleTheLanding();
     }
 
     bool isAnyoneAfloat() const {
@@ -322,25 +330,24 @@ private:
         return progressOf(missionIds::reachShore) >= unitsOnBeach || !isAnyoneAfloat();
     }
 
-    void prepareShoreReachedProgress() {
-        playDeciding(BY_NAME(showShoreReachedProgress),
-                     [this] { return isLandingOver() && !isClosed(missionIds::reachShore); });
-    }
-
-    void showShoreReachedProgress() {
-        // A display that was already waiting when the goal was reached must not bring a third landing.
+    void settleTheLanding() {
         if (isAccomplished(missionIds::reachShore)) return;
-
-        const int ashore = progressOf(missionIds::reachShore);
         if (!isLandingOver()) {
-            host.wait(0.5);
-            utils.showMissionProgressTwoVar(ashore, unitsOnBeach, Text::T_CAMP_L1_1_PRIMARY1_COUNTER);
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareShoreReachedProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onUnitUnloaded));
-        accomplishMissionWithPause(missionIds::reachShore);
-        checkForVictory();
+        accomplishAndCheckForVictory(missionIds::reachShore);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareUnitsLandedCutscene));
+    }
+
+    void prepareShoreReachedProgress() { play(BY_NAME(showShoreReachedProgress)); }
+
+    void showShoreReachedProgress() {
+        if (isAccomplished(missionIds::reachShore)) return;
+        host.wait(0.5);
+        utils.showMissionProgressTwoVar(progressOf(missionIds::reachShore), unitsOnBeach,
+                                        Text::T_CAMP_L1_1_PRIMARY1_COUNTER);
     }
 
     void prepareUnitsLandedCutscene() { play(BY_NAME(playUnitsLandedCutscene)); }
@@ -373,46 +380,40 @@ private:
         utils.enablePlayerInteraction();
     }
 
-    // The gun and the tower on the beach
+    // The gun and the tower on the beach, each counted once, however it is taken out. The registrations
+    // stay as saved games have them; the ledger does the counting.
 
     static bool isBeachFortification(Unit unit) { return isOneOf(unit.getId(), {beachCannon, beachBunker}); }
 
-    void onBeachCannonDestroyed(Unit fortification) { countFortification(fortification); }
+    void onBeachCannonDestroyed() {}
 
-    void onBeachCannonCleared(Unit /*flamethrower*/, Unit bunker) {
-        if (isBeachFortification(bunker)) countFortification(bunker);
-    }
+    void onBeachCannonCleared() {}
 
-    void onBeachCannonCaptured(Unit /*capturer*/, Unit fortification) { countFortification(fortification); }
-
-    // A gun that was burnt out and manned again counts no more when it falls.
-    void countFortification(Unit fortification) {
-        if (takenOut.contains(fortification.getId())) return;
-        takenOut.add(fortification.getId());
+    void countFortification() {
         utils.incrementMissionProgress(missionIds::takeOutFortifications);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareFortificationsProgress));
-    }
-
-    void prepareFortificationsProgress() {
-        playCounter(BY_NAME(showFortificationsProgress), missionIds::takeOutFortifications,
-                    fortificationsToDestroy);
-    }
-
-    void showFortificationsProgress() {
-        if (isAccomplished(missionIds::takeOutFortifications)) return;
-
-        const int fortificationsDown = progressOf(missionIds::takeOutFortifications);
-        if (fortificationsDown < fortificationsToDestroy) {
-            utils.showMissionProgress(fortificationsDown, Text::T_CAMP_L1_1_PRIMARY2_COUNTER);
+        if (progressOf(missionIds::takeOutFortifications) < fortificationsToDestroy) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareFortificationsProgress));
             return;
         }
+        // What was aboard goes down with it, and is counted before this decides anything.
+        host.sleep(0, BY_NAME(takeOutTheBeach));
+    }
+
+    void takeOutTheBeach() {
+        if (isAccomplished(missionIds::takeOutFortifications)) return;
         host.removeTrigger(BY_NAME(onBeachCannonCleared));
-        host.removeTrigger(BY_NAME(onBeachCannonCaptured));
-        accomplishMissionWithPause(missionIds::takeOutFortifications);
-        checkForVictory();
+        accomplishAndCheckForVictory(missionIds::takeOutFortifications);
         if (isNotStarted(missionIds::destroyBunkers)) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerCutscene));
         }
+    }
+
+    void prepareFortificationsProgress() { play(BY_NAME(showFortificationsProgress)); }
+
+    void showFortificationsProgress() {
+        const int fortificationsDown = progressOf(missionIds::takeOutFortifications);
+        if (fortificationsDown >= fortificationsToDestroy) return;
+        utils.showMissionProgress(fortificationsDown, Text::T_CAMP_L1_1_PRIMARY2_COUNTER);
     }
 
     void prepareBunkerCutscene() { play(BY_NAME(startBunkerCutscene)); }
@@ -423,23 +424,23 @@ private:
         say(Text::T_CAMP_L1_1_PRIMARY2_FLAVOR1, 6);
         if (!isAccomplished(missionIds::destroyBunkers)) say(Text::T_CAMP_L1_1_PRIMARY2_FLAVOR2, 6);
         utils.endCutscene();
-        openMission(missionIds::destroyBunkers);
+        if (openMission(missionIds::destroyBunkers)) settleTheBunkers();
     }
 
-    // The guns and bunkers behind the beach. They count from the start, and the first opens the objective.
+    // The guns and bunkers behind the beach. They count from the start, each once, and the first opens the
+    // objective; once it is done, no more are counted.
 
-    void onBunkerDestroyedCountUp(Unit unit) {
-        if (unit.getPlayerId() == AI_ID) countBunker(unit);
+    static bool isCountedBunker(Unit unit) {
+        return contains(emplacements, unit.getTemplateId()) && !isBeachFortification(unit);
     }
 
-    void onBunkerClearedCountUp(Unit /*flamethrower*/, Unit bunker) { countBunker(bunker); }
+    // The registrations stay as saved games have them; the ledger does the counting.
+    void onBunkerDestroyedCountUp() {}
 
-    void onBunkerCapturedCountUp(Unit /*capturer*/, Unit bunker) { countBunker(bunker); }
+    void onBunkerClearedCountUp() {}
 
-    void countBunker(Unit unit) {
-        if (!contains(emplacements, unit.getTemplateId()) || isBeachFortification(unit)) return;
-        if (takenOut.contains(unit.getId())) return;
-        takenOut.add(unit.getId());
+    void countBunker() {
+        if (isAccomplished(missionIds::destroyBunkers)) return;
 
         utils.incrementMissionProgress(missionIds::destroyBunkers);
         ++bunkersDestroyedYet;
@@ -448,7 +449,25 @@ private:
         if (!isInProgress(missionIds::destroyBunkers)) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareAlternativeBunkerCutscene));
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerDestroyedProgress));
+            return;
         }
+        // What was aboard goes down with it, and is counted before this decides anything.
+        host.sleep(0, BY_NAME(settleTheBunkers));
+    }
+
+    // What the count decides once the objective is open: the counter-attack at four, which comes once even
+    // if the count went past four before the objective opened, and the objective at seven.
+    void settleTheBunkers() {
+        if (!isInProgress(missionIds::destroyBunkers)) return;
+        const int destroyed = progressOf(missionIds::destroyBunkers);
+        if (destroyed >= fourBunkersDestroyed && !counterAttackCalled) {
+            counterAttackCalled = true;
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerCutscene));
+        }
+        if (destroyed < bunkersToDestroy) return;
+        host.removeTrigger(BY_NAME(onBunkerDestroyedCountUp));
+        host.removeTrigger(BY_NAME(onBunkerClearedCountUp));
+        accomplishAndCheckForVictory(missionIds::destroyBunkers);
     }
 
     void prepareAlternativeBunkerCutscene() { play(BY_NAME(startAlternativeBunkerCutscene)); }
@@ -462,39 +481,16 @@ private:
         restoreFog({11, 23}, 1);
         host.wait(1);
         utils.endCutscene();
-        openMissionWithPause(missionIds::destroyBunkers);
+        if (openMissionWithPause(missionIds::destroyBunkers)) settleTheBunkers();
     }
 
-    // A counter shown again still calls the counter-attack, if the one before it did not.
-    void prepareBunkerDestroyedProgress() {
-        playDeciding(BY_NAME(showBunkerDestroyedProgress), [this] {
-            return isCounterAttackDue() || (isInProgress(missionIds::destroyBunkers) &&
-                                            progressOf(missionIds::destroyBunkers) >= bunkersToDestroy);
-        });
-    }
-
-    bool isCounterAttackDue() const {
-        return isInProgress(missionIds::destroyBunkers) && !counterAttackCalled &&
-               progressOf(missionIds::destroyBunkers) >= fourBunkersDestroyed;
-    }
+    void prepareBunkerDestroyedProgress() { play(BY_NAME(showBunkerDestroyedProgress)); }
 
     void showBunkerDestroyedProgress() {
         if (!isInProgress(missionIds::destroyBunkers)) return;
-
-        const int destroyed = progressOf(missionIds::destroyBunkers);
-        if (isCounterAttackDue()) {
-            counterAttackCalled = true;
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerCutscene));
-        }
-        if (destroyed < bunkersToDestroy) {
-            utils.showMissionProgressTwoVar(bunkersDestroyedYet, bunkersToDestroy,
-                                            Text::T_CAMP_L1_1_PRIMARY3_COUNTER);
-            return;
-        }
-        host.removeTrigger(BY_NAME(onBunkerDestroyedCountUp));
-        host.removeTrigger(BY_NAME(onBunkerClearedCountUp));
-        accomplishMissionWithPause(missionIds::destroyBunkers);
-        checkForVictory();
+        if (progressOf(missionIds::destroyBunkers) >= bunkersToDestroy) return;
+        utils.showMissionProgressTwoVar(bunkersDestroyedYet, bunkersToDestroy,
+                                        Text::T_CAMP_L1_1_PRIMARY3_COUNTER);
     }
 
     // The counter-attack
@@ -521,42 +517,41 @@ private:
                       {FLAG_KILL_ALL_AT_WAY, FLAG_SEARCH_AREA_AFTER_ATTACK});
             }
         }
-        openMissionWithPause(missionIds::pushBackAdvance);
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onAttackerDestroyed));
+        if (openMissionWithPause(missionIds::pushBackAdvance)) settleTheCounterAttack();
     }
 
     void enlist(SquadId squad, std::span<const ShortSpawnRow> wave) {
-        for (const ShortSpawnRow& row : wave) attackers.add(utils.spawnUnitFromShortTable(AI_ID, squad, row));
+        for (const ShortSpawnRow& row : wave) {
+            attackersLost.enlist(utils.spawnUnitFromShortTable(AI_ID, squad, row));
+        }
     }
 
     void checkWaypointsAttackers(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
         if (contains(attackSquads, squad)) utils.checkWaypoints(squad, orders, waypointTableAttackers);
     }
 
-    // An attacker falls, goes down with what carried him, or is taken prisoner.
-    void onAttackerDestroyed(Unit unit) {
-        countAttackerLost(unit);
-        for (const Unit aboard : Utils::lostAboard(unit)) countAttackerLost(aboard);
+    // The registration stays as saved games have it; the ledger hears every road.
+    void onAttackerDestroyed() {}
+
+    void countAttacker() {
+        utils.incrementMissionProgress(missionIds::pushBackAdvance);
+        settleTheCounterAttack();
     }
 
-    void onAttackerCaptured(Unit /*capturer*/, Unit unit) { countAttackerLost(unit); }
-
-    void countAttackerLost(Unit unit) {
-        if (!attackers.contains(unit.getId())) return;
-        attackers.remove(unit.getId());
-        utils.incrementMissionProgress(missionIds::pushBackAdvance);
+    // The six count from the moment they are on the board, so they may all be lost before the objective
+    // opens.
+    void settleTheCounterAttack() {
+        if (isAccomplished(missionIds::pushBackAdvance)) return;
+        if (progressOf(missionIds::pushBackAdvance) < attackersToKill) return;
+        accomplishAndCheckForVictory(missionIds::pushBackAdvance);
+        // A victory that this brings ends the game before the praise.
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAttackerDestroyedProgress));
     }
 
-    void prepareAttackerDestroyedProgress() {
-        playCounter(BY_NAME(showAttackerDestroyedProgress), missionIds::pushBackAdvance, attackersToKill);
-    }
+    void prepareAttackerDestroyedProgress() { play(BY_NAME(showAttackerDestroyedProgress)); }
 
     void showAttackerDestroyedProgress() {
-        if (isAccomplished(missionIds::pushBackAdvance)) return;
-        if (progressOf(missionIds::pushBackAdvance) < attackersToKill) return;
-        accomplishMissionWithPause(missionIds::pushBackAdvance);
-        checkForVictory();
-
         utils.startCutscene();
         say(isAccomplished(missionIds::destroyBunkers) ? Text::T_SUBTITLE_PRAISE_1
                                                        : Text::T_CAMP_L1_1_PRIMARY4_FLAVOR3,
@@ -564,7 +559,7 @@ private:
         utils.endCutscene();
     }
 
-    // Plane waves. Each lost wave brings the next, for as long as the airfield stands.
+    // Plane waves. Each lost wave brings the next, for as long as the enemy has the airfield.
 
     void schedulePlaneWave() {
         host.addOnTurnStartTrigger(turnIn(planeWaveRespawnInterval, AI_ID), BY_NAME(spawnPlaneWave));
@@ -572,7 +567,7 @@ private:
 
     void spawnPlaneWave() {
         host.removeTrigger(BY_NAME(spawnPlaneWave));
-        spawn(AI_ID, drawFrom(planeWaveUnits, 0), runway, enemySquadIds::planes);
+        wavePlanesLost.enlist(spawn(AI_ID, drawFrom(planeWaveUnits, 0), runway, enemySquadIds::planes));
         order(enemySquadIds::planes, AiOrder::ATTACK, noTarget, 2, {FLAG_KILL_ALL_AT_WAY});
     }
 
@@ -580,11 +575,15 @@ private:
         if (squad == enemySquadIds::planes) utils.checkWaypoints(squad, orders, waypointTablePlane);
     }
 
-    void waveSquadPlaneDestroyed() {
-        if (spawnPlaneWaves) schedulePlaneWave();
+    // A wave is over when its squad has no plane left, shot down or taken.
+    void onWavePlaneLost() {
+        if (host.getSquadUnits(enemySquadIds::planes).count() == 0 && spawnPlaneWaves) schedulePlaneWave();
     }
 
-    void onAirfieldDestroyed() { spawnPlaneWaves = false; }
+    // These registrations stay as saved games have them; the ledger hears every road.
+    void waveSquadPlaneDestroyed() {}
+
+    void onAirfieldDestroyed() {}
 
     void onPlaneHasAttacked() {
         host.removeTrigger(BY_NAME(onPlaneHasAttacked));
@@ -652,9 +651,9 @@ private:
         host.stopHighlightingGlobalAbilityButton(GlobalAbility::AIRSTRIKE);
     }
 
+    // At once: what the strike sets off is shown after the objective's popup, not inside it.
     void onAirstrikeCalled() {
         host.removeTrigger(BY_NAME(onAirstrikeCalled));
-        host.wait(1);
         accomplishInPlay({missionIds::callAirstrike});
     }
 
@@ -706,42 +705,49 @@ private:
         openMission(missionIds::clearMines);
     }
 
-    // Mines count from the start, and their counter waits its turn like any other.
+    // Mines count from the start. The sixth completes the objective at once; the counters wait their turn.
     void onMineDisarmed() {
         utils.incrementMissionProgress(missionIds::clearMines);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareMinesDisarmedProgress));
-    }
-
-    void prepareMinesDisarmedProgress() {
-        playCounter(BY_NAME(showMinesDisarmedProgress), missionIds::clearMines, minesToDisarm);
-    }
-
-    void showMinesDisarmedProgress() {
-        if (isAccomplished(missionIds::clearMines)) return;
-
-        const int disarmed = progressOf(missionIds::clearMines);
-        if (disarmed < minesToDisarm) {
-            utils.showMissionProgress(disarmed, Text::T_CAMP_L1_1_SECONDARY1_FLAVOR3);
+        if (progressOf(missionIds::clearMines) < minesToDisarm) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareMinesDisarmedProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onMineDisarmed));
-        accomplishMissionWithPause(missionIds::clearMines);
+        accomplishInPlay({missionIds::clearMines});
+    }
+
+    void prepareMinesDisarmedProgress() { play(BY_NAME(showMinesDisarmedProgress)); }
+
+    void showMinesDisarmedProgress() {
+        const int disarmed = progressOf(missionIds::clearMines);
+        if (isAccomplished(missionIds::clearMines) || disarmed >= minesToDisarm) return;
+        utils.showMissionProgress(disarmed, Text::T_CAMP_L1_1_SECONDARY1_FLAVOR3);
     }
 
     // Victory and defeat
 
-    void checkForVictory() {
-        if (areAccomplished({missionIds::reachShore, missionIds::takeOutFortifications,
-                             missionIds::destroyBunkers, missionIds::pushBackAdvance})) {
-            startVictoryCutscene();
-        }
+    // The victory is decided with the last of the four, before its popup, so that no defeat can come in
+    // between; it is shown in the player's turn, after what was queued before it.
+    void accomplishAndCheckForVictory(MissionId id) {
+        const bool isTheLast = std::ranges::all_of(
+            primaries, [&](MissionId primary) { return primary == id || isAccomplished(primary); });
+        const bool isWon = isTheLast && decideVictory();
+        accomplishInPlay({id});
+        if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
     }
+
+    void prepareVictory() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();
         say(Text::T_CAMP_L1_1_VICTORY_FLAVOR1, 5);
         say(Text::T_CAMP_L1_1_VICTORY_FLAVOR2, 3);
         utils.endCutscene();
+    }
+
+    // The carrier is lost however it goes, sunk or taken.
+    void loseWithTheCarrier() {
+        if (!isDecided()) transitionToFail();
     }
 
     void checkForEnd() { failIfNoUnitsLeft({Units::N_MINE_LAND, Units::L_PLANE_SCOUT, Units::L_SHIP_BS}); }

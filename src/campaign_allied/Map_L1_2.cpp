@@ -1,6 +1,9 @@
 // The second Allied landing: clear the beach, break through the barricades, take the airfield.
 // The mission is lost with the carrier.
+#include <algorithm>
+
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -22,6 +25,10 @@ constexpr MissionRow missions[] = {
     {missionIds::RecaptureSupplies, secondary, Text::T_CAMP_L1_2_SECONDARY1, 50},
     {missionIds::breakTwoBarricades, secondary, Text::T_CAMP_L1_2_SECONDARY2, 50},
 };
+
+// The mission is won when these are accomplished.
+constexpr MissionId primaries[] = {missionIds::clearBeach, missionIds::breakOneBarricade,
+                                   missionIds::captureAirfield};
 
 constexpr int defendersToKill = 10;
 constexpr int sixDefendersKilled = 6;    // brings the tanks
@@ -151,9 +158,25 @@ private:
     Stored<bool> spawnPlaneWaves{*this, "spawnPlaneWaves", false};
     Stored<bool> tanksCalled{*this, "tanksCalled", false};
     Stored<bool> infantryCalled{*this, "infantryCalled", false};
-    // Each defender and each barricade counts once, whichever way it is lost.
-    StoredSet<UnitId> defenders{*this, "defenders"};
-    StoredSet<UnitId> barricadesDown{*this, "barricadesDown"};
+    Stored<bool> defenceSquadCalled{*this, "defenceSquadCalled", false};
+
+    // Whatever leaves a side, by whichever road, is counted once: destroyed, taken over, burnt out, or lost
+    // with what carried it; and whatever comes into the player's hands, each time it does.
+    Ledger ledger{*this};
+    LossCount carrierLost{ledger, "carrierLost", PLAYER_ID,
+                          [](Unit unit) { return unit.getTemplateId() == Units::L_SHIP_AC; },
+                          [this](Unit) { loseWithTheCarrier(); }};
+    LossCount defendersLost{ledger, "defendersLost", AI_ID, nullptr, [this](Unit) { countDefender(); }};
+    LossCount barricadesLost{ledger, "barricadesDown", AI_ID,
+                             [](Unit unit) { return isBarricade(unit.getId()); },
+                             [this](Unit barricade) { countBarricade(barricade); }};
+    LossCount airfieldsLost{ledger, "airfieldsLost", AI_ID,
+                            [](Unit unit) { return unit.getTemplateId() == Units::X_BUILDING_AIRFIELD; },
+                            [this](Unit) { takeAirfield(); }};
+    LossCount wavePlanesLost{ledger, "wavePlanesLost", AI_ID, nullptr, [this](Unit) { onWavePlaneLost(); }};
+    HoldCount cratesTaken{ledger, "cratesTaken", PLAYER_ID,
+                          [](Unit unit) { return unit.getTemplateId() == Units::N_BUILDING_CRATES; },
+                          [this](Unit) { countCrates(); }};
 
     // Start-up
 
@@ -163,9 +186,7 @@ private:
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_SHIP_AC}, BY_NAME(transitionToFail));
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
 
-        // Also aboard a carrier that is not the enemy's.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onDefenderKilled));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onDefenderCaptured));
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onDefenderKilled));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BUILDING_CRATES}, BY_NAME(onCratesRecaptured));
 
         constexpr Units airfield = Units::X_BUILDING_AIRFIELD;
@@ -185,12 +206,7 @@ private:
         host.addOnUnitDestroyedTrigger({AI_ID, metal, barricade1}, BY_NAME(onLastBarrierDestroyed));
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(reduceAAactionPoints));
         host.addOnGameResumeTrigger(BY_NAME(setBalloonTurns));
-        for (const UnitFilter& barricade : barricades) {
-            host.addOnUnitDestroyedTrigger(barricade, BY_NAME(onBarricadeDestroyed));
-            host.addOnBunkerClearedTrigger(barricade, BY_NAME(onBarricadeCleared));
-            host.addOnUnitCapturedTrigger({PLAYER_ID, barricade.templateId, barricade.unitId},
-                                          BY_NAME(onBarricadeCaptured));
-        }
+        ledger.setTriggers();
     }
 
     void setUpBoard() override {
@@ -202,9 +218,7 @@ private:
         spawnAll(PLAYER_ID, noSquad, airCover);
         fortifyAll(dugInUnits);
         setBalloonTurns();
-        for (const SquadId squad : beachDefenders) {
-            for (const Unit defender : host.getSquadUnits(squad)) defenders.add(defender.getId());
-        }
+        for (const SquadId squad : beachDefenders) defendersLost.enlistSquad(squad);
     }
 
     void loadValues() override {
@@ -262,50 +276,42 @@ private:
 
     void reduceAAactionPoints() { freeze(beachArtillery); }
 
-    // A defender falls, goes down with what carried him, or is taken prisoner.
-    void onDefenderKilled(Unit unit) {
-        countDefenderLost(unit);
-        for (const Unit aboard : Utils::lostAboard(unit)) countDefenderLost(aboard);
-    }
+    // The registration stays as saved games have it; the ledger counts the defenders, however they are lost.
+    void onDefenderKilled() {}
 
-    void onDefenderCaptured(Unit /*capturer*/, Unit unit) { countDefenderLost(unit); }
-
-    void countDefenderLost(Unit unit) {
-        if (!defenders.contains(unit.getId())) return;
-        defenders.remove(unit.getId());
-        utils.incrementMissionProgress(missionIds::clearBeach);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefenderMissionProgress));
-    }
-
-    // A counter shown again still calls the reinforcements that the one before it did not.
-    void prepareDefenderMissionProgress() {
-        playDeciding(BY_NAME(showDefenderMissionProgress), [this] {
-            const int killed = progressOf(missionIds::clearBeach);
-            return areReinforcementsDue(killed) ||
-                   (killed >= defendersToKill && !isClosed(missionIds::clearBeach));
-        });
-    }
-
-    bool areReinforcementsDue(int killed) const {
-        return (killed >= sixDefendersKilled && !tanksCalled) ||
-               (killed >= eightDefendersKilled && !infantryCalled);
-    }
-
-    void showDefenderMissionProgress() {
+    // What the count decides is decided as it changes: the reinforcements, each once even if the count went
+    // past its mark at one go, and the objective. The counter only shows it.
+    void countDefender() {
         if (isAccomplished(missionIds::clearBeach)) return;
-
+        utils.incrementMissionProgress(missionIds::clearBeach);
         const int killed = progressOf(missionIds::clearBeach);
         callReinforcements(killed);
         if (killed < defendersToKill) {
-            utils.showMissionProgressTwoVar(killed, defendersToKill, Text::T_CAMP_L1_2_PRIMARY1_COUNTER);
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefenderMissionProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onDefenderKilled));
-        host.removeTrigger(BY_NAME(onDefenderCaptured));
-        accomplishMissionWithPause(missionIds::clearBeach);
-        say(Text::T_SUBTITLE_PRAISE_2, 3);
-        checkForVictory();
+        const bool isWon = isTheLastToWin(missionIds::clearBeach) && decideVictory();
+        accomplishInPlay({missionIds::clearBeach});
+        // The praise comes before the victory that this brings.
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBeachClearedPraise));
+        if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
     }
+
+    void prepareDefenderMissionProgress() { play(BY_NAME(showDefenderMissionProgress)); }
+
+    void showDefenderMissionProgress() {
+        const int killed = progressOf(missionIds::clearBeach);
+        if (isAccomplished(missionIds::clearBeach) || killed >= defendersToKill) return;
+        utils.showMissionProgressTwoVar(killed, defendersToKill, Text::T_CAMP_L1_2_PRIMARY1_COUNTER);
+    }
+
+    void prepareBeachClearedPraise() {
+        if (utils.ending() == Utils::Ending::victory) return playEnding(BY_NAME(showBeachClearedPraise));
+        play(BY_NAME(showBeachClearedPraise));
+    }
+
+    void showBeachClearedPraise() { say(Text::T_SUBTITLE_PRAISE_2, 3); }
 
     void callReinforcements(int killed) {
         if (killed >= sixDefendersKilled && !tanksCalled) {
@@ -384,18 +390,23 @@ private:
         say(Text::T_CAMP_L1_2_PRIMARY2_FLAVOR5, 4);
         utils.endCutscene();
         openMission(missionIds::breakOneBarricade);
+        for (const UnitFilter& barricade : barricades) {
+            host.addOnUnitDestroyedTrigger(barricade, BY_NAME(onBarricadeDestroyed));
+        }
     }
 
-    void onBarricadeDestroyed(Unit barricade) { countBarricade(barricade); }
+    static bool isBarricade(UnitId id) {
+        return contains(BarricadesLeftIds, id) || contains(BarricadesRightIds, id);
+    }
 
-    void onBarricadeCleared(Unit /*flamethrower*/, Unit barricade) { countBarricade(barricade); }
+    // These registrations stay as saved games have them; the ledger counts the barricades.
+    void onBarricadeDestroyed() {}
 
-    void onBarricadeCaptured(Unit /*capturer*/, Unit barricade) { countBarricade(barricade); }
+    void onLastBarrierDestroyed() {}
 
     // What a fallen barricade decides is decided at once; what it shows waits its turn.
     void countBarricade(Unit barricade) {
-        if (barricadesDown.contains(barricade.getId())) return;
-        barricadesDown.add(barricade.getId());
+        if (isOneOf(barricade.getId(), {barricade1, barricade4})) callDefenceSquad(barricade);
 
         const bool isLeft = contains(BarricadesLeftIds, barricade.getId());
         const int standing = isLeft ? --barricadesLeftTotal : --barricadesRightTotal;
@@ -420,9 +431,8 @@ private:
     }
 
     void breakThrough() {
-        accomplishMission(missionIds::breakOneBarricade);
+        accomplishAndCheckForVictory(missionIds::breakOneBarricade);
         openMission(missionIds::breakTwoBarricades);
-        checkForVictory();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBreakThroughCutscene));
     }
 
@@ -437,7 +447,9 @@ private:
     }
 
     // The enemy has one reserve, for whichever breach loses its rearmost barricade first.
-    void onLastBarrierDestroyed(Unit barricade) {
+    void callDefenceSquad(Unit barricade) {
+        if (defenceSquadCalled) return;
+        defenceSquadCalled = true;
         host.removeTrigger(BY_NAME(onLastBarrierDestroyed));
         spawnAll(AI_ID, enemySquadIds::defenseSquad, defenseSquad);
         order(enemySquadIds::defenseSquad, AiOrder::ATTACK, barricade.getTile(), 3,
@@ -464,11 +476,15 @@ private:
         utils.enablePlayerInteraction();
     }
 
-    void onAirfieldCapturedDestroyed() {
+    // The registrations stay as saved games have them; the ledger hears the airfield lost by any road.
+    void onAirfieldCapturedDestroyed() {}
+
+    // The first airfield that the enemy loses, captured or destroyed.
+    void takeAirfield() {
+        if (isAccomplished(missionIds::captureAirfield)) return;
         host.removeTrigger(BY_NAME(onAirfieldCapturedDestroyed));
         spawnPlaneWaves = false;
-        accomplishMission(missionIds::captureAirfield);
-        checkForVictory();
+        accomplishAndCheckForVictory(missionIds::captureAirfield);
     }
 
     // Plane waves. Each lost wave brings the next, for as long as the enemy has the airfield.
@@ -480,7 +496,7 @@ private:
     void spawnPlaneWave() {
         spawnPlaneWaves = !isAccomplished(missionIds::captureAirfield);
         host.removeTrigger(BY_NAME(spawnPlaneWave));
-        utils.spawnUnitFromTable(drawFrom(planeWaveUnits, 0));
+        wavePlanesLost.enlist(utils.spawnUnitFromTable(drawFrom(planeWaveUnits, 0)));
         for (const SquadId squad : waveSquads) {
             order(squad, AiOrder::ATTACK, noTarget, 3, {FLAG_KILL_ALL_AT_WAY});
         }
@@ -490,46 +506,61 @@ private:
         if (contains(waveSquads, squad)) utils.checkWaypoints(squad, orders, waypointTablePlane);
     }
 
-    void waveSquadPlaneDestroyed() {
-        if (spawnPlaneWaves) schedulePlaneWave();
+    // A wave is over when it has no plane left, shot down or taken.
+    void onWavePlaneLost() {
+        const bool isOver = std::ranges::all_of(
+            waveSquads, [this](SquadId squad) { return host.getSquadUnits(squad).count() == 0; });
+        if (isOver && spawnPlaneWaves) schedulePlaneWave();
     }
+
+    // The registrations stay as saved games have them; the ledger hears every road.
+    void waveSquadPlaneDestroyed() {}
 
     // Supply crates. Every capture counts, also that of crates which the enemy had taken back.
 
-    void onCratesRecaptured() {
-        utils.incrementMissionProgress(missionIds::RecaptureSupplies);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareSuppliesRecapturedProgress));
-    }
+    // The registration stays as saved games have it; the ledger hears each capture.
+    void onCratesRecaptured() {}
 
-    void prepareSuppliesRecapturedProgress() {
-        playCounter(BY_NAME(showSuppliesRecapturedProgress), missionIds::RecaptureSupplies,
-                    suppliesToRecapture);
-    }
-
-    void showSuppliesRecapturedProgress() {
+    void countCrates() {
         if (isAccomplished(missionIds::RecaptureSupplies)) return;
-
-        const int captured = progressOf(missionIds::RecaptureSupplies);
-        if (captured < suppliesToRecapture) {
-            utils.showMissionProgressTwoVar(captured, suppliesToRecapture,
-                                            Text::T_CAMP_L1_2_SECONDARY1_COUNTER);
+        utils.incrementMissionProgress(missionIds::RecaptureSupplies);
+        if (progressOf(missionIds::RecaptureSupplies) < suppliesToRecapture) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareSuppliesRecapturedProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onCratesRecaptured));
-        accomplishMissionWithPause(missionIds::RecaptureSupplies);
-        say(Text::T_CAMP_L1_2_SECONDARY1_FLAVOR1, 4);
+        accomplishInPlay({missionIds::RecaptureSupplies});
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareSuppliesRecaptured));
     }
+
+    void prepareSuppliesRecapturedProgress() { play(BY_NAME(showSuppliesRecapturedProgress)); }
+
+    void showSuppliesRecapturedProgress() {
+        if (isAccomplished(missionIds::RecaptureSupplies)) return;
+        utils.showMissionProgressTwoVar(progressOf(missionIds::RecaptureSupplies), suppliesToRecapture,
+                                        Text::T_CAMP_L1_2_SECONDARY1_COUNTER);
+    }
+
+    void prepareSuppliesRecaptured() { play(BY_NAME(showSuppliesRecaptured)); }
+
+    void showSuppliesRecaptured() { say(Text::T_CAMP_L1_2_SECONDARY1_FLAVOR1, 4); }
 
     // Victory and defeat
 
-    // The victory waits for what is being shown, and from now on no defeat can come.
-    void checkForVictory() {
-        if (areAccomplished(
-                {missionIds::clearBeach, missionIds::breakOneBarricade, missionIds::captureAirfield}) &&
-            decideVictory()) {
-            queueVictory();
-        }
+    bool isTheLastToWin(MissionId id) const {
+        return std::ranges::all_of(
+            primaries, [&](MissionId primary) { return primary == id || isAccomplished(primary); });
     }
+
+    // The victory is decided with the last of the three, so that no defeat can come after it; it is shown
+    // in the player's turn, after what was queued before it.
+    void accomplishAndCheckForVictory(MissionId id) {
+        const bool isWon = isTheLastToWin(id) && decideVictory();
+        accomplishMission(id);
+        if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
+    }
+
+    void prepareVictory() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();
@@ -537,6 +568,11 @@ private:
         say(Text::T_CAMP_L1_2_VICTORY_FLAVOR2, 4);
         say(Text::T_SUBTITLE_PRAISE_2, 3);
         utils.endCutscene();
+    }
+
+    // The carrier is lost however it goes, sunk or taken.
+    void loseWithTheCarrier() {
+        if (!isDecided()) transitionToFail();
     }
 
     void checkForEnd() { failIfNoUnitsLeft({Units::N_MINE_LAND, Units::L_PLANE_SCOUT, Units::L_SHIP_BS}); }

@@ -1,6 +1,9 @@
 // The third Allied landing: on a coast cut in two by a river, take the HQ, the outpost and the river's guns.
 // The mission is lost with the carrier, or if the enemy HQ is destroyed instead of captured.
+#include <algorithm>
+
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -22,6 +25,10 @@ constexpr MissionRow missions[] = {
     {missionIds::destroyAntiAirs, secondary, Text::T_CAMP_L1_3_SECONDARY1, 50},
     {missionIds::sendParatroopers, secondary, Text::T_CAMP_L1_3_SECONDARY2, 50},
 };
+
+// The mission is won when these are accomplished.
+constexpr MissionId primaries[] = {missionIds::captureHQ, missionIds::destroyEmplacements,
+                                   missionIds::captureDestroyOutpost};
 
 constexpr int riverBunkersToDestroy = 5;
 constexpr int AAsToDestroy = 8;
@@ -159,12 +166,22 @@ private:
     Stored<bool> rubberboatTrigger{*this, "rubberboatTrigger", false};
     Stored<bool> leftLineTrigger{*this, "leftLineTrigger", false};
     Stored<bool> bridgeTrigger{*this, "bridgeTrigger", false};
+    /// The last river emplacement has fallen; its objective closes with the words that tell of it.
+    Stored<bool> riverIsCleared{*this, "riverIsCleared", false};
     Handover<Tile> firingAATile{*this, "AAX", "AAY"};
     Handover<Tile> sightedAATile{*this, "discoveredUnitX", "discoveredUnitY"};
     Handover<Tile> bunkerTile{*this, "bunkerX", "bunkerY"};
-    // Each river emplacement and each anti-aircraft gun counts once, whichever way it is lost.
-    StoredSet<UnitId> riverGuns{*this, "riverGuns"};
-    StoredSet<UnitId> antiAirsDown{*this, "antiAirsDown"};
+
+    // Whatever leaves a side, by whichever road, is counted once: destroyed, taken over, burnt out, or lost
+    // with what carried it.
+    Ledger ledger{*this};
+    LossCount carrierLost{ledger, "carrierLost", PLAYER_ID,
+                          [](Unit unit) { return unit.getTemplateId() == Units::L_SHIP_AC; },
+                          [this](Unit) { loseWithTheCarrier(); }};
+    LossCount riverGunsLost{ledger, "riverGunsLost", AI_ID, nullptr, [this](Unit) { countRiverGun(); }};
+    LossCount antiAirsLost{ledger, "antiAirsDown", AI_ID,
+                           [](Unit unit) { return unit.getTemplateId() == Units::X_ARTILLERY_AA; },
+                           [this](Unit) { countAntiAir(); }};
 
     // Start-up
 
@@ -195,17 +212,12 @@ private:
         host.addOnUnitSightedTrigger({AI_ID, Units::X_ARTILLERY_AA}, true, BY_NAME(onAAsighted));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::X_ARTILLERY_AA}, BY_NAME(onAAhasAttacked));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::X_ARTILLERY_AA}, BY_NAME(onAAdestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_ARTILLERY_AA}, BY_NAME(onAAcaptured));
 
         host.addOnUnitHasAttackedTrigger({AI_ID}, BY_NAME(onAttackerHasAttacked));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(reduceAAactionPoints));
         host.addOnGameResumeTrigger(BY_NAME(setBalloonTurns));
-
-        // Also aboard a carrier that is not the enemy's.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onRiverBunkerDestroyed));
-        host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onRiverBunkerCleared));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onRiverBunkerCaptured));
+        ledger.setTriggers();
     }
 
     void setUpBoard() override {
@@ -218,9 +230,8 @@ private:
         spawn(PLAYER_ID, Units::L_PLANE_LIGHT, {20, 1});
         fortifyAll(dugInUnits);
         setBalloonTurns();
-        for (const SquadId squad : riverSquads) {
-            for (const Unit gun : host.getSquadUnits(squad)) riverGuns.add(gun.getId());
-        }
+        // The river's guns count from the start.
+        for (const SquadId squad : riverSquads) riverGunsLost.enlistSquad(squad);
     }
 
     void loadValues() override {
@@ -324,9 +335,9 @@ private:
         host.stopHighlightingGlobalAbilityButton(GlobalAbility::PARATROOPER);
     }
 
+    // At once: what the drop sets off is shown after the objective's popup, not inside it.
     void onParatrooperDropped() {
         host.removeTrigger(BY_NAME(onParatrooperDropped));
-        host.wait(1);
         accomplishMission(missionIds::sendParatroopers);
     }
 
@@ -437,47 +448,57 @@ private:
         panTo({8, 19}, 3);
         utils.endCutscene();
         stopWatchingTheRiver();
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onRiverBunkerDestroyed));
+        host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onRiverBunkerCleared));
         openMissionWithPause(missionIds::destroyEmplacements);
     }
 
-    // An emplacement is destroyed, burnt out, taken over, or goes down with what carried it.
-    void onRiverBunkerDestroyed(Unit unit) {
-        countRiverGunLost(unit);
-        for (const Unit aboard : Utils::lostAboard(unit)) countRiverGunLost(aboard);
-    }
+    // These registrations stay as saved games have them; the ledger counts the emplacements, however they
+    // are lost.
+    void onRiverBunkerDestroyed() {}
 
-    void onRiverBunkerCleared(Unit /*flamethrower*/, Unit bunker) { countRiverGunLost(bunker); }
+    void onRiverBunkerCleared() {}
 
-    void onRiverBunkerCaptured(Unit /*capturer*/, Unit bunker) { countRiverGunLost(bunker); }
-
-    void countRiverGunLost(Unit unit) {
-        if (!riverGuns.contains(unit.getId())) return;
-        riverGuns.remove(unit.getId());
+    // What the count decides is decided as it changes, also before the objective is open; the counter only
+    // shows it.
+    void countRiverGun() {
+        if (riverIsCleared) return;
         utils.incrementMissionProgress(missionIds::destroyEmplacements);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverBunkerProgress));
-    }
-
-    void prepareRiverBunkerProgress() {
-        playCounter(BY_NAME(showRiverBunkerProgress), missionIds::destroyEmplacements, riverBunkersToDestroy);
-    }
-
-    void showRiverBunkerProgress() {
-        if (isAccomplished(missionIds::destroyEmplacements)) return;
-
-        const int takenOut = progressOf(missionIds::destroyEmplacements);
-        if (takenOut < riverBunkersToDestroy) {
-            utils.showMissionProgressTwoVar(takenOut, riverBunkersToDestroy,
-                                            Text::T_CAMP_L1_3_PRIMARY3_COUNTER);
+        if (progressOf(missionIds::destroyEmplacements) < riverBunkersToDestroy) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverBunkerProgress));
             return;
         }
+        // What was aboard the emplacement goes down with it, and is counted before this decides anything.
+        host.sleep(0, BY_NAME(clearTheRiver));
+    }
+
+    // The river is cleared at the last emplacement's fall; the objective closes as its last words end, and
+    // the victory that this brings comes after them.
+    void clearTheRiver() {
+        if (riverIsCleared) return;
         host.removeTrigger(BY_NAME(onRiverBunkerDestroyed));
         host.removeTrigger(BY_NAME(onRiverBunkerCleared));
-        host.removeTrigger(BY_NAME(onRiverBunkerCaptured));
+        riverIsCleared = true;
+        const bool isWon = isTheLastToWin(missionIds::destroyEmplacements) && decideVictory();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverClearedCutscene));
+        if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
+    }
+
+    void prepareRiverBunkerProgress() { play(BY_NAME(showRiverBunkerProgress)); }
+
+    void showRiverBunkerProgress() {
+        const int takenOut = progressOf(missionIds::destroyEmplacements);
+        if (isAccomplished(missionIds::destroyEmplacements) || takenOut >= riverBunkersToDestroy) return;
+        utils.showMissionProgressTwoVar(takenOut, riverBunkersToDestroy, Text::T_CAMP_L1_3_PRIMARY3_COUNTER);
+    }
+
+    void prepareRiverClearedCutscene() { play(BY_NAME(playRiverClearedCutscene)); }
+
+    void playRiverClearedCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_L1_3_PRIMARY3_FLAVOR4, 5);
         utils.endCutscene();
         accomplishMissionWithPause(missionIds::destroyEmplacements);
-        checkForVictory();
     }
 
     // The anti-aircraft guns count and are discovered in the same way. One patrols, the others stand fast.
@@ -528,62 +549,70 @@ private:
         openMissionWithPause(missionIds::destroyAntiAirs);
     }
 
-    void onAAdestroyed(Unit gun) { countAAlost(gun); }
+    // The registration stays as saved games have it; the ledger counts the guns, however they are lost.
+    void onAAdestroyed() {}
 
-    void onAAcaptured(Unit /*capturer*/, Unit gun) { countAAlost(gun); }
-
-    void countAAlost(Unit gun) {
-        if (antiAirsDown.contains(gun.getId())) return;
-        antiAirsDown.add(gun.getId());
-        utils.incrementMissionProgress(missionIds::destroyAntiAirs);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAAmissionProgress));
-    }
-
-    void prepareAAmissionProgress() {
-        playCounter(BY_NAME(showAAmissionProgress), missionIds::destroyAntiAirs, AAsToDestroy);
-    }
-
-    void showAAmissionProgress() {
+    // The guns are counted by the ledger: a gun that falls once the victory is decided, and before it is
+    // shown, still completes the objective, though its progress stands still by then.
+    void countAntiAir() {
         if (isAccomplished(missionIds::destroyAntiAirs)) return;
-
-        const int destroyed = progressOf(missionIds::destroyAntiAirs);
-        if (destroyed < AAsToDestroy) {
-            utils.showMissionProgressTwoVar(destroyed, AAsToDestroy, Text::T_CAMP_L1_3_SECONDARY1_COUNTER);
+        utils.incrementMissionProgress(missionIds::destroyAntiAirs);
+        if (antiAirsLost.lostSoFar() < AAsToDestroy) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareAAmissionProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onAAdestroyed));
-        host.removeTrigger(BY_NAME(onAAcaptured));
+        accomplishInPlay({missionIds::destroyAntiAirs});
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAntiAirsDownCutscene));
+    }
+
+    void prepareAAmissionProgress() { play(BY_NAME(showAAmissionProgress)); }
+
+    void showAAmissionProgress() {
+        const int destroyed = progressOf(missionIds::destroyAntiAirs);
+        if (isAccomplished(missionIds::destroyAntiAirs) || destroyed >= AAsToDestroy) return;
+        utils.showMissionProgressTwoVar(destroyed, AAsToDestroy, Text::T_CAMP_L1_3_SECONDARY1_COUNTER);
+    }
+
+    void prepareAntiAirsDownCutscene() { play(BY_NAME(playAntiAirsDownCutscene)); }
+
+    void playAntiAirsDownCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_L1_3_SECONDARY1_FLAVOR3, 3);
         say(Text::T_SUBTITLE_PRAISE_1, 3);
         utils.endCutscene();
-        accomplishMissionWithPause(missionIds::destroyAntiAirs);
     }
 
     // The HQ and the outpost
 
     void onEnemyHQCaptured() {
         host.removeTrigger(BY_NAME(onEnemyHQCaptured));
-        accomplishMission(missionIds::captureHQ);
-        checkForVictory();
+        accomplishAndCheckForVictory(missionIds::captureHQ);
     }
 
     void onEnemyOutpostCaptured() {
         host.removeTrigger(BY_NAME(onEnemyOutpostCaptured));
-        accomplishMission(missionIds::captureDestroyOutpost);
-        checkForVictory();
+        accomplishAndCheckForVictory(missionIds::captureDestroyOutpost);
     }
 
     // Victory and defeat
 
-    // The victory waits for what is being shown, and from now on no defeat can come.
-    void checkForVictory() {
-        if (areAccomplished({missionIds::captureHQ, missionIds::destroyEmplacements,
-                             missionIds::captureDestroyOutpost}) &&
-            decideVictory()) {
-            queueVictory();
-        }
+    bool isTheLastToWin(MissionId id) const {
+        return std::ranges::all_of(primaries, [&](MissionId primary) {
+            const bool isCleared = primary == missionIds::destroyEmplacements && riverIsCleared;
+            return primary == id || isAccomplished(primary) || isCleared;
+        });
     }
+
+    // The victory is decided with the last of the three, so that no defeat can come after it; it is shown
+    // in the player's turn, after what was queued before it.
+    void accomplishAndCheckForVictory(MissionId id) {
+        const bool isWon = isTheLastToWin(id) && decideVictory();
+        accomplishMission(id);
+        if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
+    }
+
+    void prepareVictory() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();
@@ -595,6 +624,11 @@ private:
     }
 
     void showAttackedWarningAC(const Attack& attack) { warnOfAttackOn(Units::L_SHIP_AC, attack); }
+
+    // The carrier is lost however it goes, sunk or taken.
+    void loseWithTheCarrier() {
+        if (!isDecided()) transitionToFail();
+    }
 
     void checkForEnd() { failIfNoUnitsLeft({Units::N_MINE_LAND, Units::L_PLANE_SCOUT}); }
 };

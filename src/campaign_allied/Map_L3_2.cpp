@@ -1,8 +1,8 @@
 // A commando raid: cut the railway gun off by blowing both bridges, kill its guards, and drive it away.
 // The mission is lost if the gun flees or is destroyed, and with the last unit.
-#include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
 #include "mechanisms/EscapeRoute.h"
+#include "mechanisms/Ledger.h"
 #include "mechanisms/ReloadRhythm.h"
 
 namespace missions {
@@ -136,7 +136,6 @@ private:
     Stored<int> gustavDefenders{*this, "gustavDefenders", 4};
     Stored<int> evacCounter{*this, "evacCounter", 0};
     Handover<UnitId> spottedUnitId{*this, "spottedUnitId"};
-    StoredSet<UnitId> guardsOnDuty{*this, "guardsOnDuty"};
     Stored<bool> westernBridgeDown{*this, "westernBridgeDown", false};
     Stored<bool> gustavIsFleeing{*this, "gustavIsFleeing", false};
     Stored<bool> easternBridgeDown{*this, "easternBridgeDown", false};
@@ -146,9 +145,27 @@ private:
     ReloadRhythm reloadRhythm{*this, "gustavAttacked", [] { return gustavId; }};
     EscapeRoute escapeRoute{*this};
 
+    Ledger ledger{*this};
+    // A guard is down however he goes: killed, taken, burnt out, or lost with what carried him.
+    LossCount guardsDown{ledger, "guardsDown", AI_ID, {}, [this](Unit) { guardDown(); }};
+    // A patrol that is gone by any road is followed by the next.
+    LossCount westernPatrolLost{
+        ledger, "westernPatrolLost", AI_ID, {}, [this](Unit) { westernPatrol = patrolGone; }};
+    LossCount easternPatrolLost{
+        ledger, "easternPatrolLost", AI_ID, {}, [this](Unit) { easternPatrol = patrolGone; }};
+    // Taken back where it was to be brought, the gun is there.
+    HoldCount gunHeld{ledger, "gunHeld", PLAYER_ID, [](Unit unit) { return unit.getId() == gustavId; },
+                      [this](Unit gun) {
+                          if (gun.getTile() == evacTile) evacuateGustav();
+                      }};
+    LossCount trucksLost{ledger, "trucksLost", AI_ID,
+                         [](Unit unit) { return unit.getTemplateId() == Units::X_TRUCK_MG; },
+                         [this](Unit) { reinforcements = noTruck; }};
+
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         constexpr Units gun = Units::X_ARTILLERY_GUSTAF;
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitHasAttackedTrigger({AI_ID, gun}, BY_NAME(showAttackedWarning));
@@ -167,10 +184,7 @@ private:
                                        BY_NAME(bridgeDestroyedE));
         host.addOnBridgeRepairTrigger({anyPlayer, Units::N_BRIDGE_RAIL}, BY_NAME(bridgeRebuilt),
                                       BY_NAME(bridgeDestroyedW));
-        // Whoever's carrier a guard is lost with.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(gustavGuardDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(gustavGuardTaken), BY_NAME(gustavGuardDestroyed));
-        host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(gustavGuardTaken), BY_NAME(gustavGuardDestroyed));
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(gustavGuardDestroyed));
         host.addOnUnitCapturedTrigger({anyPlayer, gun}, BY_NAME(gustavCaptured));
         host.addOnEnterTileTrigger(evacTile, {PLAYER_ID, gun}, StopUnit::yes, BY_NAME(gustavEvacuated));
 
@@ -198,9 +212,7 @@ private:
         for (const UnitId id : {gustavId, westernBridgeId, easternBridgeId}) {
             utils.setCanBeCaptured(id, false);
         }
-        for (const Unit guard : host.getSquadUnits(enemySquadIds::gustavGuards)) {
-            guardsOnDuty.add(guard.getId());
-        }
+        guardsDown.enlistSquad(enemySquadIds::gustavGuards);
     }
 
     void forbidCounterAttacks() {
@@ -266,8 +278,8 @@ private:
     }
 
     void startTheMission() override {
-        openMission(missionIds::destroyBridges);
-        openMission(missionIds::remainUndetected);
+        // Their popups are seen before whatever the first events bring.
+        openMissionsWithPause({missionIds::destroyBridges, missionIds::remainUndetected});
         utils.setMissionProgress(missionIds::destroyBridges, 0, bridgesToDestroy);
         utils.setMissionProgress(missionIds::hijackGustav, 0, gustavDefenders);
     }
@@ -292,7 +304,9 @@ private:
             --countdown;
             return;
         }
-        spawn(AI_ID, Units::X_INFANTRY_MG, patrol.start, patrol.squad);
+        const UnitId patroller = spawn(AI_ID, Units::X_INFANTRY_MG, patrol.start, patrol.squad);
+        (patrol.squad == enemySquadIds::westernPatrol ? westernPatrolLost : easternPatrolLost)
+            .enlist(patroller);
         utils.addWaypoints(patrol.squad, patrol.route);
         countdown = patrolOut;
     }
@@ -321,10 +335,9 @@ private:
         host.removeUnitEx(id, true);
     }
 
-    void patrolDied(Unit unit) {
-        if (unit.getSquadId() == enemySquadIds::easternPatrol) easternPatrol = patrolGone;
-        if (unit.getSquadId() == enemySquadIds::westernPatrol) westernPatrol = patrolGone;
-    }
+    // The patrols' and the truck's own registrations stand, for a saved game calls them; the ledger hears
+    // their losses.
+    void patrolDied() {}
 
     // Detection, by a patrol or on the ring. Each sets the patrols on the unit; the first raises the alarm.
 
@@ -355,6 +368,9 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareUnitspottedCutscene));
         strengthenTheGuard();
         callTheTruck(id);
+        // The objective's popup is up for its while, and what the alarm shows waits for it.
+        utils.holdForPopup();
+        utils.presentationHasEnded();
     }
 
     void patrolAttackOrder(SquadId squad, UnitId target, Tile wayHome) {
@@ -366,7 +382,7 @@ private:
 
     void strengthenTheGuard() {
         for (const ShortSpawnRow& row : extraGuards) {
-            guardsOnDuty.add(spawn(AI_ID, row.kind, row.tile, enemySquadIds::gustavReinforcements));
+            guardsDown.enlist(spawn(AI_ID, row.kind, row.tile, enemySquadIds::gustavReinforcements));
         }
         gustavDefenders += static_cast<int>(std::size(extraGuards));
         host.setMaxMissionProgress(missionIds::hijackGustav, gustavDefenders);
@@ -421,7 +437,7 @@ private:
         order(enemySquadIds::reinforcements, AiOrder::MOVE, easternRoad, 1, {FLAG_HOLD_FIRE});
     }
 
-    void reinforcementsGotDestroyed() { reinforcements = noTruck; }
+    void reinforcementsGotDestroyed() {}
 
     // The bridges
 
@@ -448,6 +464,8 @@ private:
     }
 
     void bridgeDestroyed(Unit bridge) {
+        // Once the mission is decided, a bridge changes nothing and nothing more is shown.
+        if (isDecided()) return;
         bridgeTile = bridge.getTile();
         bridgeId = bridge.getId();
         utils.incrementMissionProgress(missionIds::destroyBridges);
@@ -509,33 +527,26 @@ private:
 
     // The guards. They count from the start, and the gun can be taken once all are dead.
 
-    // A guard is down however he goes: killed, taken, burnt out, or lost with what carried him.
+    // The ledger counts them; their own registration stands, for a saved game calls it.
+    void gustavGuardDestroyed() {}
 
-    void gustavGuardDestroyed(Unit unit) {
-        guardDown(unit.getId());
-        for (const Unit passenger : Utils::lostAboard(unit)) guardDown(passenger.getId());
-    }
-
-    // Taken or burnt out, the unit keeps what it carries, so only the unit itself is down.
-    void gustavGuardTaken(Unit /*taker*/, Unit unit) { guardDown(unit.getId()); }
-
-    // The second guard to fall while a bridge stands sends the gun off, whatever falls after it.
-    void guardDown(UnitId id) {
-        if (!guardsOnDuty.contains(id)) return;
-        guardsOnDuty.remove(id);
+    // The second guard to fall while a bridge stands sends the gun off, whatever falls after it. With both
+    // bridges down, the last one leaves the gun to be taken.
+    void guardDown() {
         utils.incrementMissionProgress(missionIds::hijackGustav);
         if (!isAccomplished(missionIds::destroyBridges)) {
             if (guardsAreFalling()) scareGustav();
             return;
         }
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustavProgress));
+        if (progressOf(missionIds::hijackGustav) < gustavDefenders || gustavIsUnguarded) return;
+        host.removeTrigger(BY_NAME(gustavGuardDestroyed));
+        gustavIsUnguarded = true;
+        utils.setCanBeCaptured(gustavId, true);
+        if (isOwnedBy(gustavId, PLAYER_ID)) takeGustav();
     }
 
-    void prepareGustavProgress() {
-        playDeciding(BY_NAME(showGustavProgress), [this] {
-            return progressOf(missionIds::hijackGustav) >= gustavDefenders && !gustavIsUnguarded;
-        });
-    }
+    void prepareGustavProgress() { play(BY_NAME(showGustavProgress)); }
 
     void showGustavProgress() {
         const int killed = progressOf(missionIds::hijackGustav);
@@ -543,11 +554,7 @@ private:
             utils.showMissionProgressTwoVar(killed, gustavDefenders, Text::T_CAMP_L3_2_PRIMARY2_COUNTER);
             return;
         }
-        host.removeTrigger(BY_NAME(gustavGuardDestroyed));
-        gustavIsUnguarded = true;
-        utils.setCanBeCaptured(gustavId, true);
         say(Text::T_CAMP_L3_2_PRIMARY2_FLAVOR4, 3);
-        if (isOwnedBy(gustavId, PLAYER_ID)) gustavCaptured();
     }
 
     // The hint that the gun is to be taken, not destroyed. It waits for whatever else is on screen.
@@ -606,9 +613,13 @@ private:
 
     // The capture, and the way out
 
+    void gustavCaptured(Unit /*capturer*/, Unit gun) {
+        if (gun.getId() == gustavId) takeGustav();
+    }
+
     // The gun is taken only once its guards are down; in the player's hands before, it is taken then.
-    void gustavCaptured() {
-        if (!gustavIsUnguarded) return;
+    void takeGustav() {
+        if (!gustavIsUnguarded || isDecided()) return;
         host.removeTrigger(BY_NAME(gustavCaptured));
         host.removeTrigger(BY_NAME(onPlayerHasAttacked));
         host.removeTrigger(BY_NAME(stopAttackingHint));
@@ -629,7 +640,7 @@ private:
         reloadRhythm.reloadInTurnsOf(PLAYER_ID);
         // Taken where it was to be brought, it is there already.
         const auto gun = host.getUnitById(gustavId);
-        if (gun && gun->getTile() == evacTile) gustavEvacuated();
+        if (gun && gun->getTile() == evacTile) evacuateGustav();
     }
 
     void showTheWayOut() {
@@ -667,9 +678,14 @@ private:
 
     // Victory and defeat
 
-    void gustavEvacuated() {
-        if (!isInProgress(missionIds::evacGustav)) return;
-        accomplishMission(missionIds::evacGustav);
+    void gustavEvacuated(Tile, PlayerId, Units, UnitId gun) {
+        if (gun == gustavId) evacuateGustav();
+    }
+
+    // Won as the gun gets there; the victory follows the objective's popup.
+    void evacuateGustav() {
+        if (!isInProgress(missionIds::evacGustav) || !decideVictory()) return;
+        accomplishInPlay({missionIds::evacGustav});
         startVictoryCutscene();
     }
 

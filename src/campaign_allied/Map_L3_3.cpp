@@ -1,7 +1,9 @@
 // Escort the captured railway gun to the east border, and take or destroy the six buildings on the way.
 // The mission is lost with the gun.
-#include "foundation/StoredLists.h"
+#include <algorithm>
+
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 #include "mechanisms/ReloadRhythm.h"
 
 namespace missions {
@@ -45,6 +47,10 @@ constexpr UnitId fortifiedUnits[] = {{8}, {9}, {10}, {11}, {12}, {13}, {38}};
 
 constexpr Units buildingKinds[] = {Units::X_BUILDING_HQ, Units::X_BUILDING_AIRFIELD,
                                    Units::N_BUILDING_TANKFACTORY};
+constexpr UnitId buildings[] = {northernOutpost, southernAirfield, southernFactory,
+                                northernFactory, northernAirfield, southernOutpost};
+
+bool isBuilding(Unit unit) { return std::ranges::count(buildingKinds, unit.getTemplateId()) > 0; }
 
 // The railway, from west to east
 
@@ -119,28 +125,53 @@ public:
 
 private:
     Stored<int> blimp{*this, "blimp", blimpDue};
+    Stored<int> alarmLineCrossings{*this, "alarmLineCrossings", 0};
     Handover<UnitId> gustavId{*this, "gustavId"};
+    // Each bridge's cutscene brings the camera back to where its own event was.
     Handover<Tile> returnTile{*this, "tileX", "tileY"};
-    StoredSet<UnitId> buildingsTaken{*this, "buildingsTaken"};
+    Handover<Tile> southernReturnTile{*this, "southernBridgeTileX", "southernBridgeTileY"};
     ReloadRhythm reloadRhythm{*this, "gustavAttacked", [this] { return gustavId.get(); }};
+
+    Ledger ledger{*this};
+    // The gun is lost however it leaves the player: destroyed, taken, or with whatever carried it.
+    LossCount gunLost{ledger, "gustavLost", PLAYER_ID,
+                      [](Unit unit) { return unit.getTemplateId() == Units::X_ARTILLERY_GUSTAF; },
+                      [this](Unit) { transitionToFail(); }};
+    // A building counts while it is out of the enemy's hands, taken or destroyed: one that he takes back has
+    // to be taken again.
+    HoldCount enemyBuildings{ledger,
+                             "enemyBuildings",
+                             AI_ID,
+                             isBuilding,
+                             [this](Unit) { buildingRetaken(); },
+                             [this](Unit) { buildingLost(); }};
+    // Each plane squad that is gone, by whatever road, sends the next one.
+    LossCount firstPlanesLost{
+        ledger, "firstPlanesLost", AI_ID, {}, [this](Unit) { planeLost(enemySquadIds::firstPlaneAttack); }};
+    LossCount secondPlanesLost{
+        ledger, "secondPlanesLost", AI_ID, {}, [this](Unit) { planeLost(enemySquadIds::secondPlaneAttack); }};
+    LossCount thirdPlanesLost{
+        ledger, "thirdPlanesLost", AI_ID, {}, [this](Unit) { planeLost(enemySquadIds::thirdPlaneAttack); }};
+    LossCount wavePlanesLost{
+        ledger, "wavePlanesLost", AI_ID, {}, [this](Unit) { planeLost(enemySquadIds::airAttacker); }};
+    LossCount blimpsLost{ledger, "blimpsLost", AI_ID,
+                         [](Unit unit) { return unit.getTemplateId() == Units::X_PLANE_SCOUT; },
+                         [this](Unit) { blimp = blimpLost; }};
 
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::X_ARTILLERY_GUSTAF}, BY_NAME(showAttackedWarning));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::X_ARTILLERY_GUSTAF}, BY_NAME(transitionToFail));
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onCarrierLost));
 
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
         host.addOnSquadDestroyedTrigger(anySquad, BY_NAME(planeSquadDestroyed));
         watchTiles(alarmLine, {PLAYER_ID}, StopUnit::no, BY_NAME(triggerPlaneWaves));
 
         for (const Units kind : buildingKinds) {
-            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(buildingCaptured),
-                                          BY_NAME(buildingCapturedDestroyed));
+            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(buildingCapturedDestroyed));
             host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(buildingCapturedDestroyed));
-            host.addOnUnitCapturedTrigger({AI_ID, kind}, BY_NAME(buildingRetaken),
-                                          BY_NAME(buildingCapturedDestroyed));
         }
         constexpr UnitFilter gun{anyPlayer, Units::X_ARTILLERY_GUSTAF};
         host.addOnEnterTileTrigger(railBridgeTile, gun, StopUnit::yes,
@@ -180,6 +211,10 @@ private:
     }
 
     void setUpBoard() override {
+        enemyBuildings.takeStock(buildings);
+        firstPlanesLost.enlistSquad(enemySquadIds::firstPlaneAttack);
+        secondPlanesLost.enlistSquad(enemySquadIds::secondPlaneAttack);
+        thirdPlanesLost.enlistSquad(enemySquadIds::thirdPlaneAttack);
         reloadRhythm.reset();
         utils.camouflageSquad(camouflagedUnits);
         fortifyAll(fortifiedUnits);
@@ -282,55 +317,60 @@ private:
         // The gun arrives unloaded.
         utils.setAttacksPerTurn(gustavId, 0);
 
-        openMission(missionIds::captureDestroyBuildings);
-        openMission(missionIds::defGustav);
+        // Their popups are seen before whatever the first events bring.
+        openMissionsWithPause({missionIds::captureDestroyBuildings, missionIds::defGustav});
         utils.setMissionProgress(missionIds::captureDestroyBuildings, 0, buildingsToTake);
         utils.setMissionProgress(missionIds::reachEastBorder, 0, -1);
     }
 
     // The six buildings
 
-    // A building counts once while it is out of the enemy's hands: retaken, it has to be taken again.
+    // The objective's own registrations stand, for a saved game calls them; the ledger does the counting.
+    void buildingCapturedDestroyed() {}
 
-    void buildingCapturedDestroyed(Unit building) {
-        if (buildingsTaken.contains(building.getId())) return;
-        buildingsTaken.add(building.getId());
+    void buildingLost() {
+        if (isClosed(missionIds::captureDestroyBuildings)) return;
         utils.incrementMissionProgress(missionIds::captureDestroyBuildings);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBuildingMissionProgress));
-    }
-
-    void buildingCaptured(Unit /*taker*/, Unit building) { buildingCapturedDestroyed(building); }
-
-    void buildingRetaken(Unit /*taker*/, Unit building) {
-        if (!buildingsTaken.contains(building.getId())) return;
-        buildingsTaken.remove(building.getId());
-        utils.decrementMissionProgress(missionIds::captureDestroyBuildings);
-    }
-
-    void prepareBuildingMissionProgress() {
-        playCounter(BY_NAME(showBuildingMissionProgress), missionIds::captureDestroyBuildings,
-                    buildingsToTake);
-    }
-
-    void showBuildingMissionProgress() {
-        // A display that was already waiting when the goal was reached has nothing left to announce.
-        if (isAccomplished(missionIds::captureDestroyBuildings)) return;
-
-        const int taken = progressOf(missionIds::captureDestroyBuildings);
-        if (taken < buildingsToTake) {
-            utils.showMissionProgress(taken, Text::T_CAMP_L3_3_PRIMARY1_COUNTER);
+        if (progressOf(missionIds::captureDestroyBuildings) < buildingsToTake) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareBuildingMissionProgress));
             return;
         }
+        buildingsDone();
+    }
+
+    void buildingRetaken() {
+        if (!isClosed(missionIds::captureDestroyBuildings)) {
+            utils.decrementMissionProgress(missionIds::captureDestroyBuildings);
+        }
+    }
+
+    // The sixth building closes the objective in whichever turn it falls.
+    void buildingsDone() {
         host.removeTrigger(BY_NAME(buildingCapturedDestroyed));
         if (isAccomplished(missionIds::reachEastBorder)) {
-            if (!decideVictory()) return;
-            accomplishMission(missionIds::captureDestroyBuildings);
-            winWithTheGun();
+            if (decideVictory()) winWithTheGun(missionIds::captureDestroyBuildings);
             return;
         }
-        accomplishMissionWithPause(missionIds::captureDestroyBuildings);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBuildingsDone));
+        accomplishInPlay({missionIds::captureDestroyBuildings});
+    }
+
+    void prepareBuildingMissionProgress() { play(BY_NAME(showBuildingMissionProgress)); }
+
+    void showBuildingMissionProgress() {
+        // A count that was overtaken by the sixth building has nothing left to show.
+        if (isClosed(missionIds::captureDestroyBuildings)) return;
+        utils.showMissionProgress(progressOf(missionIds::captureDestroyBuildings),
+                                  Text::T_CAMP_L3_3_PRIMARY1_COUNTER);
+    }
+
+    void prepareBuildingsDone() { play(BY_NAME(showBuildingsDone)); }
+
+    void showBuildingsDone() {
+        // As after the objective's own popup, the player may act while the line is up.
+        utils.enablePlayerInteraction();
         say(Text::T_CAMP_L3_3_PRIMARY1_FLAVOR1, 4);
-        play(BY_NAME(buildingsMissionCutscene));
+        buildingsMissionCutscene();
     }
 
     // The rail bridge, which has to be rebuilt
@@ -393,7 +433,8 @@ private:
         }
     }
 
-    void onBlimpDestroyed() { blimp = blimpLost; }
+    // The ledger hears every road by which a balloon is lost.
+    void onBlimpDestroyed() {}
 
     // The southern bridge
 
@@ -403,7 +444,9 @@ private:
 
     void nearSouthernBridge(Tile tile) {
         host.removeTrigger(BY_NAME(nearSouthernBridge));
-        returnTile = tile;
+        // Once the mission is decided, nothing more is shown.
+        if (isDecided()) return;
+        southernReturnTile = tile;
         play(BY_NAME(nearSouthernBridgeCutscene));
     }
 
@@ -416,28 +459,31 @@ private:
         host.wait(5);
         host.removeAllMarkers();
         restoreFog(southernBridgeTile, 1);
-        panTo(returnTile, 1);
+        panTo(southernReturnTile, 1);
         utils.hideDialogue();
         utils.endCutscene();
         openMissionWithPause(missionIds::captureBridge);
     }
 
-    // The southern bridge is the player's to win: taken by him, or made whole by his repair, which hands it
-    // to him.
-    void southernBridgeCaptured(Unit /*taker*/, Unit bridge) {
-        if (bridge.getPlayerId() != PLAYER_ID) return;
+    // The southern bridge is done once it is taken, or mended whole, by either side.
+    void southernBridgeCaptured() {
         host.removeTrigger(BY_NAME(southernBridgeCaptured));
         accomplishInPlay({missionIds::captureBridge});
     }
 
-    void southernBridgeRepaired(Unit repairer, Unit bridge) {
-        if (bridge.getHealth() >= bridgeMaxHp) southernBridgeCaptured(repairer, bridge);
+    void southernBridgeRepaired(Unit /*repairer*/, Unit bridge) {
+        if (bridge.getHealth() >= bridgeMaxHp) southernBridgeCaptured();
     }
 
     // Planes. Four squads attack one after the other, and the northern airfield sends waves until it falls.
 
-    void planeSquadDestroyed(SquadId squad) {
+    // The ledger hears each squad's last plane go, by whatever road; the game's report of a squad wiped out
+    // adds nothing to it.
+    void planeSquadDestroyed() {}
+
+    void planeLost(SquadId squad) {
         using namespace enemySquadIds;
+        if (host.getSquadUnits(squad).count() > 0) return;
         if (squad == firstPlaneAttack) launchPlanes(secondPlaneAttack);
         if (squad == secondPlaneAttack) launchPlanes(thirdPlaneAttack);
         if (squad == thirdPlaneAttack) launchPlanes(fourthPlaneAttack);
@@ -450,10 +496,15 @@ private:
         order(squad, AiOrder::ATTACK, eastBorder, 1, {FLAG_KILL_ALL_AT_WAY});
     }
 
+    // The border's objective shows the crossings while it is under way; once it is closed they go on being
+    // counted, for the waves, without it.
     void triggerPlaneWaves(Tile, PlayerId, Units kind) {
         if (kind != Units::X_ARTILLERY_GUSTAF) {
-            utils.incrementMissionProgress(missionIds::reachEastBorder);
-            if (progressOf(missionIds::reachEastBorder) < crossingsForPlaneWaves) return;
+            ++alarmLineCrossings;
+            if (!isClosed(missionIds::reachEastBorder)) {
+                utils.incrementMissionProgress(missionIds::reachEastBorder);
+            }
+            if (alarmLineCrossings < crossingsForPlaneWaves) return;
         }
         host.removeTrigger(BY_NAME(triggerPlaneWaves));
         schedulePlaneWave();
@@ -467,7 +518,8 @@ private:
         host.removeTrigger(BY_NAME(spawnNewWave));
         if (!isOwnedBy(northernAirfield, AI_ID)) return;
         const int parity = host.getCurrentRound() % 2;
-        spawn(AI_ID, planeWaveUnits[parity], airfieldTile[parity], enemySquadIds::airAttacker);
+        wavePlanesLost.enlist(
+            spawn(AI_ID, planeWaveUnits[parity], airfieldTile[parity], enemySquadIds::airAttacker));
         attackGustav(enemySquadIds::airAttacker, 1);
     }
 
@@ -516,23 +568,14 @@ private:
             accomplishInPlay({missionIds::reachEastBorder});
             return;
         }
-        if (!decideVictory()) return;
-        accomplishMission(missionIds::reachEastBorder);
-        winWithTheGun();
+        if (decideVictory()) winWithTheGun(missionIds::reachEastBorder);
     }
 
     // The gun has been kept to the moment of the win, whatever befalls it in the victory's cutscene.
-    void winWithTheGun() {
-        accomplishMission(missionIds::defGustav);
+    void winWithTheGun(MissionId last) {
+        accomplishInPlay({last, missionIds::defGustav});
         // Won is won at once, in whichever turn: the queue shows it after what is on screen.
         queueVictory();
-    }
-
-    // The gun is lost also with whatever carried it.
-    void onCarrierLost(Unit carrier) {
-        for (const Unit cargo : Utils::lostAboard(carrier)) {
-            if (cargo.getId() == gustavId.get()) transitionToFail();
-        }
     }
 
     // Victory

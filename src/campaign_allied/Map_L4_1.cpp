@@ -1,7 +1,9 @@
 // Break through the bunker line, beat its two groups of defenders, and capture the depot in the village.
 // The mission is lost if that depot is destroyed in the enemy's hands.
-#include "foundation/StoredLists.h"
+#include <set>
+
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -138,24 +140,38 @@ private:
     Stored<int> roundOfReinforcementInit{*this, "roundOfReinforcementInit", 0};
     Stored<bool> enemySupplyDepotIsCapturedDestroyed{*this, "enemySupplyDepotIsCapturedDestroyed", false};
     Handover<Tile> cutsceneCam{*this, "cutsceneCamX", "cutsceneCamY"};
-    // The defenders still on duty, of each group.
-    StoredSet<UnitId> northernDefendersOnDuty{*this, "northernDefendersOnDuty"};
-    StoredSet<UnitId> southernDefendersOnDuty{*this, "southernDefendersOnDuty"};
+
+    // Whatever leaves the enemy or the player, by any road, is heard here once.
+    Ledger ledger{*this};
+    LossCount northernDefendersGone{ledger, "northernDefendersGone", AI_ID, isIn(northernDefenders.squad),
+                                    [this](Unit) { onNorthernDefenderUnitDestroyed(); }};
+    LossCount southernDefendersGone{ledger, "southernDefendersGone", AI_ID, isIn(southernDefenders.squad),
+                                    [this](Unit) { onSouthernDefenderUnitDestroyed(); }};
+    LossCount bunkersGone{ledger, "bunkersGone", AI_ID,
+                          [](Unit unit) { return contains(bunkers, unit.getTemplateId()); },
+                          [this](Unit) { incrementBunkerMissionProgress(); }};
+    LossCount playerUnitsGone{ledger, "playerUnitsGone", PLAYER_ID, &countsAsLoss,
+                              [this](Unit unit) { onPlayerUnitLost(unit); }};
+    LossCount reinforcementWaveGone{ledger, "reinforcementWaveGone", AI_ID,
+                                    isIn(enemySquadIds::REINFORCEMENTS_WAVE),
+                                    [this](Unit) { onEnemyReinforcementLost(); }};
+    // The cargo of a carrier that has just been counted with it, as the ledger tells of each in turn.
+    std::set<UnitId> countedWithItsCarrier;
+
+    static Belongs isIn(SquadId squad) {
+        return [squad](Unit unit) { return unit.getSquadId() == squad; };
+    }
 
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnDropUnitTrigger(GlobalAbility::PARATROOPER, PLAYER_ID, BY_NAME(onPlayerParaTrooperDropped));
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
         host.addOnSquadDestroyedTrigger(enemySquadIds::REINFORCEMENTS_WAVE,
                                         BY_NAME(onEnemyReinforcementsDestroyed));
-
-        // Whoever's carrier a defender is lost with.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyUnitDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured),
-                                      BY_NAME(onEnemyUnitDestroyed));
-        host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onDefenderBurntOut), BY_NAME(onEnemyUnitDestroyed));
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyUnitDestroyed));
         for (const Units kind : bunkers) {
             host.addOnBunkerClearedTrigger({AI_ID, kind}, BY_NAME(onEnemyBunkerCleared));
         }
@@ -163,7 +179,6 @@ private:
             host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(onEnemyBunkerDestroyed));
         }
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(onPlayerUnitDestroyed));
-        host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(onPlayerUnitCaptured), BY_NAME(onPlayerUnitDestroyed));
         watchTiles(tripwire, {PLAYER_ID}, StopUnit::yes, BY_NAME(onPlayerEnterTile));
 
         constexpr Units depot = Units::X_BUILDING_HQ;
@@ -180,12 +195,9 @@ private:
 
     void setUpBoard() override {
         giveOrders(openingOrders);
-        for (const Unit unit : host.getSquadUnits(northernDefenders.squad)) {
-            northernDefendersOnDuty.add(unit.getId());
-        }
-        for (const Unit unit : host.getSquadUnits(southernDefenders.squad)) {
-            southernDefendersOnDuty.add(unit.getId());
-        }
+        // A defender who is taken leaves his squad: the groups are known by their men.
+        northernDefendersGone.enlistSquad(northernDefenders.squad);
+        southernDefendersGone.enlistSquad(southernDefenders.squad);
         host.gainGold(PLAYER_ID, 1500);
     }
 
@@ -218,9 +230,7 @@ private:
     }
 
     void startTheMission() override {
-        openMission(missionIds::CAPTURE_VILLAGE_DEPOT);
-        openMission(missionIds::DO_NOT_LOSE_SIX_UNITS);
-        host.wait(2);
+        openMissionsWithPause({missionIds::CAPTURE_VILLAGE_DEPOT, missionIds::DO_NOT_LOSE_SIX_UNITS});
     }
 
     // The tripwire before the bunker line. A paratrooper enters no tile, so drops are watched as well.
@@ -283,26 +293,10 @@ private:
     }
 
     // The two groups of defenders. Like the bunkers, they count from the start of the game, and a defender is
-    // gone however he goes: killed, taken, burnt out, or lost with the bunker or truck he was in.
+    // gone however he goes: killed, taken, burnt out, or lost with the bunker or truck he was in. The ledger
+    // counts them; this registration only ends once both groups are beaten.
 
-    void onEnemyUnitDestroyed(Unit unit) {
-        defenderGone(unit.getId());
-        for (const Unit passenger : Utils::lostAboard(unit)) defenderGone(passenger.getId());
-    }
-
-    // Taken or burnt out, a unit keeps what it carries, so only the unit itself is gone.
-    void onEnemyUnitCaptured(Unit /*taker*/, Unit unit) { defenderGone(unit.getId()); }
-
-    void onDefenderBurntOut(Unit /*flamethrower*/, Unit bunker) { defenderGone(bunker.getId()); }
-
-    void defenderGone(UnitId id) {
-        if (northernDefendersOnDuty.contains(id)) {
-            northernDefendersOnDuty.remove(id);
-            onNorthernDefenderUnitDestroyed();
-        } else if (southernDefendersOnDuty.contains(id)) {
-            southernDefendersOnDuty.remove(id);
-            onSouthernDefenderUnitDestroyed();
-        }
+    void onEnemyUnitDestroyed() {
         if (areAccomplished({northernDefenders.objective, southernDefenders.objective})) {
             host.removeTrigger(BY_NAME(onEnemyUnitDestroyed));
         }
@@ -323,15 +317,13 @@ private:
     // A group is beaten once; more of it gone changes nothing.
     void countDefenders(const DefenderGroup& group, int destroyed, Callback<> popup, Callback<> beaten) {
         if (isAccomplished(group.objective)) return;
-        host.setMissionProgress(group.objective, destroyed);
+        setProgress(group.objective, destroyed);
         if (destroyed < group.toDestroy) {
             host.runForPlayer(PLAYER_ID, popup);
             return;
         }
-        const bool otherIsOpen = !isAccomplished(group.otherObjective);
-        if (!otherIsOpen && isAccomplished(missionIds::CAPTURE_VILLAGE_DEPOT) && !decideVictory()) return;
-        accomplishMission(group.objective);
-        if (otherIsOpen) host.runForPlayer(PLAYER_ID, beaten);
+        closeMission(group.objective, ACCOMPLISHED);
+        if (!isAccomplished(group.otherObjective)) host.runForPlayer(PLAYER_ID, beaten);
         checkForVictory();
     }
 
@@ -339,9 +331,14 @@ private:
 
     void prepareSouthernDefendersBeaten() { play(BY_NAME(showSouthernDefendersBeaten)); }
 
-    void showNorthernDefendersBeaten() { say(northernDefenders.onToTheOthers, 6); }
+    void showNorthernDefendersBeaten() { sayTheOthersAreLeft(northernDefenders); }
 
-    void showSouthernDefendersBeaten() { say(southernDefenders.onToTheOthers, 6); }
+    void showSouthernDefendersBeaten() { sayTheOthersAreLeft(southernDefenders); }
+
+    // The other group may have fallen since.
+    void sayTheOthersAreLeft(const DefenderGroup& group) {
+        if (!isAccomplished(group.otherObjective)) say(group.onToTheOthers, 6);
+    }
 
     // The counters take their turn with the rest of what is shown.
 
@@ -357,21 +354,23 @@ private:
         utils.showMissionProgressTwoVar(progressOf(group.objective), group.toDestroy, group.counterText);
     }
 
-    // The bunkers
+    // The bunkers, each once however it is lost: cleared, destroyed or taken. The ledger counts them; these
+    // registrations stand until the fifth.
 
-    void onEnemyBunkerDestroyed() { incrementBunkerMissionProgress(); }
+    void onEnemyBunkerDestroyed() {}
 
-    void onEnemyBunkerCleared() { incrementBunkerMissionProgress(); }
+    void onEnemyBunkerCleared() {}
 
     void incrementBunkerMissionProgress() {
-        host.setMissionProgress(missionIds::CLEAR_ALL_BUNKERS, ++bunkersClearedDestroyed);
+        if (bunkersClearedDestroyed >= ENEMY_BUNKERS_TO_CLEAR_DESTROY) return;
+        setProgress(missionIds::CLEAR_ALL_BUNKERS, ++bunkersClearedDestroyed);
         if (bunkersClearedDestroyed < ENEMY_BUNKERS_TO_CLEAR_DESTROY) {
             host.runForPlayer(PLAYER_ID, BY_NAME(updateBunkerMissionProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onEnemyBunkerDestroyed));
         host.removeTrigger(BY_NAME(onEnemyBunkerCleared));
-        accomplishInPlay({missionIds::CLEAR_ALL_BUNKERS});
+        closeMissionWithPause(missionIds::CLEAR_ALL_BUNKERS, ACCOMPLISHED);
     }
 
     void updateBunkerMissionProgress() { play(BY_NAME(showBunkerCounter)); }
@@ -382,35 +381,49 @@ private:
                                         Text::T_CAMP_L_4_1_SECONDARY1_COUNTER);
     }
 
-    // The player's losses: Allied troops, vehicles, ships and planes other than scouts
-
-    static bool countsAsLoss(Units kind) {
-        return Units::L_INFANTRY_MG <= kind && kind < Units::L_BUILDING_HQ && kind != Units::L_PLANE_SCOUT;
+    // The player's losses: Allied troops, vehicles, ships and planes other than scouts, and whoever rides in
+    // one of his transport trucks.
+    static bool countsAsLoss(Unit unit) {
+        const Units kind = unit.getTemplateId();
+        if (Units::L_INFANTRY_MG <= kind && kind < Units::L_BUILDING_HQ && kind != Units::L_PLANE_SCOUT) {
+            return true;
+        }
+        const auto carrier = unit.getTransporterUnit();
+        return carrier && carrier->getTemplateId() == Units::L_TRUCK_TRANSPORT &&
+               carrier->getPlayerId() == PLAYER_ID;
     }
 
-    // A unit is lost however it goes, taken too, and with it all that it carried.
-    void onPlayerUnitDestroyed(Unit unit) {
-        int lost = countsAsLoss(unit.getTemplateId()) ? 1 : 0;
-        for (const Unit passenger : Utils::lostAboard(unit)) {
-            if (countsAsLoss(passenger.getTemplateId())) ++lost;
+    // The ledger counts the losses; this registration stands until the sixth.
+    void onPlayerUnitDestroyed() {}
+
+    // A unit is lost however it goes, taken too. One lost in the player's hands takes its cargo with it, and
+    // all of them are one loss of several.
+    void onPlayerUnitLost(Unit unit) {
+        if (countedWithItsCarrier.erase(unit.getId()) > 0) return;
+        int lost = 1;
+        if (unit.getPlayerId() == PLAYER_ID) {
+            for (const Unit cargo : Utils::lostAboard(unit)) {
+                if (cargo.getPlayerId() != PLAYER_ID || playerUnitsGone.hasLost(cargo.getId()) ||
+                    !countsAsLoss(cargo)) {
+                    continue;
+                }
+                countedWithItsCarrier.insert(cargo.getId());
+                ++lost;
+            }
         }
         countLosses(lost);
     }
 
-    void onPlayerUnitCaptured(Unit /*taker*/, Unit unit) {
-        if (countsAsLoss(unit.getTemplateId())) countLosses(1);
-    }
-
     void countLosses(int lost) {
-        if (lost == 0) return;
+        if (playerUnitsLost >= MAX_PLAYER_UNITS_TO_LOSE) return;
         playerUnitsLost = playerUnitsLost + lost;
-        host.setMissionProgress(missionIds::DO_NOT_LOSE_SIX_UNITS, playerUnitsLost);
+        setProgress(missionIds::DO_NOT_LOSE_SIX_UNITS, playerUnitsLost);
 
         if (playerUnitsLost >= MAX_PLAYER_UNITS_TO_LOSE) {
             host.removeTrigger(BY_NAME(onPlayerUnitDestroyed));
             // What the victory has awarded is not taken back.
             if (!isAccomplished(missionIds::DO_NOT_LOSE_SIX_UNITS)) {
-                failMission(missionIds::DO_NOT_LOSE_SIX_UNITS);
+                closeMission(missionIds::DO_NOT_LOSE_SIX_UNITS, FAILED);
             }
         } else if (playerUnitsLost == MAX_PLAYER_UNITS_TO_LOSE / 2) {
             host.runForPlayer(PLAYER_ID, BY_NAME(threePlayerunitsDestroyed));
@@ -501,11 +514,18 @@ private:
     void spawnEnemyReinforcementWave() {
         // The village may have fallen since the first wave was called.
         if (isAccomplished(missionIds::CAPTURE_VILLAGE_DEPOT)) return;
-        spawn(AI_ID, drawFrom(enemyReinforcements, 0), waveSpawnTile, enemySquadIds::REINFORCEMENTS_WAVE);
+        // A unit that is taken leaves its squad: the wave is known by its men.
+        reinforcementWaveGone.enlist(spawn(AI_ID, drawFrom(enemyReinforcements, 0), waveSpawnTile,
+                                           enemySquadIds::REINFORCEMENTS_WAVE));
         sendToTheCentre(enemySquadIds::REINFORCEMENTS_WAVE);
     }
 
-    void onEnemyReinforcementsDestroyed() { noteWave(false); }
+    // The ledger hears the wave's end, also when its last man is taken; this registration stands all game.
+    void onEnemyReinforcementsDestroyed() {}
+
+    void onEnemyReinforcementLost() {
+        if (host.getSquadUnits(enemySquadIds::REINFORCEMENTS_WAVE).count() == 0) noteWave(false);
+    }
 
     void noteWave(bool isAlive) {
         reinforcementWaveIsAlive = isAlive;
@@ -516,22 +536,58 @@ private:
 
     void onEnemyHqCaptured() {
         host.removeTrigger(BY_NAME(onEnemyHqCaptured));
-        const bool defendersAreBeaten =
-            areAccomplished({missionIds::DESTROY_DEFENDERS_NORTH, missionIds::DESTROY_DEFENDERS_SOUTH});
-        if (defendersAreBeaten && !decideVictory()) return;
-        accomplishMission(missionIds::CAPTURE_VILLAGE_DEPOT);
+        closeMission(missionIds::CAPTURE_VILLAGE_DEPOT, ACCOMPLISHED);
         checkForVictory();
     }
 
     // The win is decided where the last of the three objectives is closed; it is shown through the queue.
     void checkForVictory() {
         if (!areAccomplished({missionIds::CAPTURE_VILLAGE_DEPOT, missionIds::DESTROY_DEFENDERS_NORTH,
-                              missionIds::DESTROY_DEFENDERS_SOUTH})) {
+                              missionIds::DESTROY_DEFENDERS_SOUTH}) ||
+            !decideVictory()) {
             return;
         }
-        utils.missionCheckerAccomplish(missionIds::DO_NOT_LOSE_SIX_UNITS);
+        if (isInProgress(missionIds::DO_NOT_LOSE_SIX_UNITS)) {
+            closeMission(missionIds::DO_NOT_LOSE_SIX_UNITS, ACCOMPLISHED);
+        }
         // Won is won at once, in whichever turn: the queue shows it after what is on screen.
         queueVictory();
+    }
+
+    // Objectives
+
+    // Once the ending has begun, the objectives stand as they are.
+    void setProgress(MissionId id, int progress) {
+        if (utils.mayChangeObjective()) host.setMissionProgress(id, progress);
+    }
+
+    // An objective closed at its event. The game's popup for it is on screen for a while, and what is shown
+    // next waits for it; the wait is a task of its own, so that the event goes on at once.
+    void closeMission(MissionId id, MissionStatus status) {
+        if (!utils.mayChangeObjective(status)) return;
+        host.setMissionStatus(id, status);
+        host.sleep(0, BY_NAME(holdThePopup));
+    }
+
+    // The same as the library does it, which holds input for the popup and gives it back once nothing else
+    // is on screen.
+    void closeMissionWithPause(MissionId id, MissionStatus status) {
+        if (!utils.mayChangeObjective(status)) return;
+        host.setMissionStatus(id, status);
+        host.sleep(0, BY_NAME(pauseForThePopup));
+    }
+
+    void holdThePopup() {
+        utils.holdForPopup();
+        utils.presentationHasEnded();
+    }
+
+    void pauseForThePopup() {
+        // Once the mission is decided, nothing would give input back before the ending does.
+        if (!isDecided()) utils.disablePlayerInteraction();
+        utils.holdForPopup();
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+        utils.presentationHasEnded();
     }
 
     // The hint that the depot is to be taken, not destroyed. It waits for whatever else is on screen.

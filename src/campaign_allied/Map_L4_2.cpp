@@ -1,9 +1,9 @@
 // In the snow: reach the drop zone, capture the tank factory, take or destroy the enemy's headquarters.
 // The mission is lost with the factory.
-#include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
 #include "mechanisms/AirfieldPlaneWaves.h"
 #include "mechanisms/BridgeCounter.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -51,6 +51,8 @@ constexpr UnitId ENEMY_BRIDGE_SOUTH_RAIL_UNIT_ID{14};
 constexpr int lastFrozenUnitId = 150;
 
 constexpr Units bridgeKinds[] = {Units::N_BRIDGE_M, Units::N_BRIDGE_RAIL};
+constexpr UnitId countedBridges[] = {ENEMY_BRIDGE_NORTH_UNIT_ID, ENEMY_BRIDGE_SOUTH_UNIT_ID,
+                                     ENEMY_BRIDGE_SOUTH_RAIL_UNIT_ID};
 
 // The zones. A unit enters the hexagon around the centre; a paratrooper lands in the rectangle.
 
@@ -151,7 +153,7 @@ private:
                                                            false};
     Stored<bool> enemyTankFactoryIsCaptured{*this, "enemyTankFactoryIsCaptured", false};
     Stored<bool> enemyHqIsCaptured{*this, "enemyHqIsCaptured", false};
-    BridgeCounter bridgeCounter{*this, bridgeObjective, [this] { removeTriggersForBridges(); }};
+    BridgeCounter bridgeCounter{*this, bridgeObjective, [this] { onBridgesCaptured(); }};
     Stored<bool> dropZoneCutsceneShown{*this, "dropZoneCutsceneShown", false};
     Stored<bool> tankFactoryCutsceneShown{*this, "tankFactoryCutsceneShown", false};
     Stored<bool> truckDepartureCutsceneShown{*this, "truckDepartureCutsceneShown", false};
@@ -159,11 +161,37 @@ private:
     Stored<bool> northernBridgeIsCaptured{*this, "northernBridgeIsCaptured", false};
     Stored<bool> centerBridgeIsCaptured{*this, "centerBridgeIsCaptured", false};
     Stored<bool> southernBridgeIsCaptured{*this, "southernBridgeIsCaptured", false};
-    StoredSet<UnitId> wreckedBridges{*this, "wreckedBridges"};
+    // Bridges of the two kinds that the objective does not name count all the same.
+    StoredSet<UnitId> otherBridgesCounted{*this, "otherBridgesCounted"};
+    // The paratroopers that the drop zone has earned, full or reduced, until the drop is shown.
+    Handover<bool> dropIsFull{*this, "dropIsFull"};
+
+    // Whatever leaves a side, or comes into the player's hands, by any road, is heard here once.
+    Ledger ledger{*this};
+    LossCount velloranGone{ledger, "velloranGone", PLAYER_ID,
+                           [](Unit unit) { return unit.getId() == PLAYER_VELLORAN_UNIT_ID; },
+                           [this](Unit) { onPlayerVelloranLost(); }};
+    HoldCount bridgesHeld{ledger,
+                          "bridgesHeld",
+                          PLAYER_ID,
+                          [](Unit unit) { return contains(bridgeKinds, unit.getTemplateId()); },
+                          [this](Unit bridge) { countBridge(bridge.getId()); },
+                          [this](Unit bridge) { onBridgeLeftThePlayer(bridge); }};
+    LossCount westernPlaneWaveGone{
+        ledger, "westernPlaneWaveGone", AI_ID, isIn(enemySquadIds::PLANE_WAVE_AIRFIELD_SOUTH_WEST),
+        [this](Unit) { onPlaneWaveLost(enemySquadIds::PLANE_WAVE_AIRFIELD_SOUTH_WEST); }};
+    LossCount easternPlaneWaveGone{
+        ledger, "easternPlaneWaveGone", AI_ID, isIn(enemySquadIds::PLANE_WAVE_AIRFIELD_SOUTH_EAST),
+        [this](Unit) { onPlaneWaveLost(enemySquadIds::PLANE_WAVE_AIRFIELD_SOUTH_EAST); }};
+
+    static Belongs isIn(SquadId squad) {
+        return [squad](Unit unit) { return unit.getSquadId() == squad; };
+    }
 
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitHasAttackedTrigger({AI_ID, anyTemplate, PLAYER_VELLORAN_UNIT_ID},
                                          BY_NAME(showAttackedWarning));
@@ -191,10 +219,6 @@ private:
         host.addOnUnitDestroyedTrigger({AI_ID, Units::X_BUILDING_AIRFIELD},
                                        BY_NAME(onEnemyAirfieldDestroyed));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
-        for (const Units kind : bridgeKinds) {
-            host.addOnUnitDestroyedTrigger({anyPlayer, kind}, BY_NAME(onBridgeWrecked));
-            host.addOnBridgeRepairTrigger({anyPlayer, kind}, BY_NAME(onBridgeMended));
-        }
     }
 
     void setUpBoard() override {
@@ -235,9 +259,11 @@ private:
     }
 
     void startTheMission() override {
-        openMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ);
-        if (host.getUnitById(PLAYER_VELLORAN_UNIT_ID)) openMission(missionIds::PROTECT_VELLORAN);
-        host.wait(2);
+        if (host.getUnitById(PLAYER_VELLORAN_UNIT_ID)) {
+            openMissionsWithPause({missionIds::CAPTURE_DESTROY_ENEMY_HQ, missionIds::PROTECT_VELLORAN});
+        } else {
+            openMissionsWithPause({missionIds::CAPTURE_DESTROY_ENEMY_HQ});
+        }
     }
 
     // The first selection brings the briefing, and arms the zones
@@ -329,20 +355,17 @@ private:
         if (isAccomplished(missionIds::ENTER_DROP_ZONE)) return;
         // Before the drop, since the reinforcements land in the zone too.
         dropZoneCutsceneShown = true;
+        dropIsFull = enemyAirfieldSouthWestIsCapturedDestroyed.get();
         const bool factoryIsUnknown = isNotStarted(missionIds::CAPTURE_TANK_FACTORY);
         if (factoryIsUnknown) disarmTankFactoryZone();
-        accomplishInPlay({missionIds::ENTER_DROP_ZONE});
+        closeMissionWithPause(missionIds::ENTER_DROP_ZONE, ACCOMPLISHED);
+        // The drop is shown before the win that it may bring.
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareDropUnitCutscene));
         if (factoryIsUnknown) host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankfactoryCutscene));
-    }
-
-    // The drop is shown before the win that it may bring.
-    void prepareDropUnitCutscene() { play(BY_NAME(showTheDrop)); }
-
-    void showTheDrop() {
-        startDropUnitCutscene();
         checkForVictory();
     }
+
+    void prepareDropUnitCutscene() { playBeforeTheVictory(BY_NAME(startDropUnitCutscene)); }
 
     void startDropUnitCutscene() {
         const Tile camera = cameraTile();
@@ -351,7 +374,7 @@ private:
         liftFog(dropZone.centre, 1);
         say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR7, 4);
         host.wait(1);
-        if (enemyAirfieldSouthWestIsCapturedDestroyed) {
+        if (dropIsFull) {
             spawnParaTrooperReinforcements(playerParaTrooperReinforcements);
             say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR8, 5);
         } else {
@@ -381,7 +404,7 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankfactoryCutscene));
     }
 
-    void prepareTankfactoryCutscene() { play(BY_NAME(startTankfactoryCutscene)); }
+    void prepareTankfactoryCutscene() { playBeforeTheVictory(BY_NAME(startTankfactoryCutscene)); }
 
     void disarmTankFactoryZone() {
         host.removeTrigger(BY_NAME(onPlayerEnterTankFactoryZone));
@@ -411,19 +434,30 @@ private:
 
     void onEnemyTankFactoryCaptured(Unit /*capturer*/, Unit factory) {
         host.removeTrigger(BY_NAME(onEnemyTankFactoryCaptured));
-        host.removeTrigger(BY_NAME(onEnemyTankFactoryDestroyed));
         enemyTankFactoryIsCaptured = true;
         factory.setIsAttackable(false);
-        settleVelloransProtection();
-        accomplishInPlay({missionIds::CAPTURE_TANK_FACTORY});
+        if (isInProgress(missionIds::PROTECT_VELLORAN)) {
+            host.removeTrigger(BY_NAME(showAttackedWarning));
+            host.removeTrigger(BY_NAME(onPlayerVelloranDestroyed));
+            closeMission(missionIds::PROTECT_VELLORAN, ACCOMPLISHED);
+        }
+        closeMissionWithPause(missionIds::CAPTURE_TANK_FACTORY, ACCOMPLISHED);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankFactoryIsCapturedCutscene));
+        checkForVictory();
     }
 
-    void prepareTankFactoryIsCapturedCutscene() { play(BY_NAME(showTheFactoryTaken)); }
+    void prepareTankFactoryIsCapturedCutscene() {
+        playBeforeTheVictory(BY_NAME(startEnemyTankFactoryIsCapturedCutscene));
+    }
 
-    void showTheFactoryTaken() {
-        startEnemyTankFactoryIsCapturedCutscene();
-        checkForVictory();
+    // The zones' cutscenes are asked for at the event that may decide the victory, and shown in the player's
+    // turn: decided meanwhile, the victory follows them.
+    void playBeforeTheVictory(Callback<> presentation) {
+        if (utils.ending() == Utils::Ending::victory) {
+            playEnding(presentation);
+        } else {
+            play(presentation);
+        }
     }
 
     void startEnemyTankFactoryIsCapturedCutscene() {
@@ -440,32 +474,29 @@ private:
         utils.endCutscene();
     }
 
-    void onEnemyTankFactoryDestroyed() {
+    // The mission is lost with the factory, also one that the enemy has taken back: in the player's hands it
+    // is the "transitionToFail" registration that hears it.
+    void onEnemyTankFactoryDestroyed(Unit factory) {
+        if (isAccomplished(missionIds::CAPTURE_TANK_FACTORY)) {
+            if (factory.getPlayerId() != PLAYER_ID) transitionToFail();
+            return;
+        }
         host.removeTrigger(BY_NAME(onEnemyTankFactoryDestroyed));
         host.removeTrigger(BY_NAME(onEnemyTankFactoryCaptured));
-        if (isAccomplished(missionIds::CAPTURE_TANK_FACTORY)) return;
-        failMission(missionIds::CAPTURE_TANK_FACTORY);
+        closeMission(missionIds::CAPTURE_TANK_FACTORY, FAILED);
         if (setOffDefeat()) host.runForPlayer(PLAYER_ID, BY_NAME(transitionToFail));
     }
 
-    // Velloran, who is to live until the factory is taken
+    // Velloran, who is to live until the factory is taken: taken or lost aboard, he is lost as surely as
+    // killed. The ledger hears every road; this registration ends with his objective.
 
-    void onPlayerVelloranDestroyed() {
-        host.removeTrigger(BY_NAME(onPlayerVelloranDestroyed));
-        host.removeTrigger(BY_NAME(showAttackedWarning));
-        failMission(missionIds::PROTECT_VELLORAN);
-    }
+    void onPlayerVelloranDestroyed() {}
 
-    void settleVelloransProtection() {
+    void onPlayerVelloranLost() {
         if (!isInProgress(missionIds::PROTECT_VELLORAN)) return;
-        host.removeTrigger(BY_NAME(showAttackedWarning));
         host.removeTrigger(BY_NAME(onPlayerVelloranDestroyed));
-        // Cargo is lost with its carrier, and no event tells of it.
-        if (host.getUnitById(PLAYER_VELLORAN_UNIT_ID)) {
-            accomplishMission(missionIds::PROTECT_VELLORAN);
-        } else {
-            failMission(missionIds::PROTECT_VELLORAN);
-        }
+        host.removeTrigger(BY_NAME(showAttackedWarning));
+        closeMission(missionIds::PROTECT_VELLORAN, FAILED);
     }
 
     // The trucks leave, and the bridges become a goal
@@ -494,9 +525,13 @@ private:
         utils.endCutscene();
 
         utils.disablePlayerInteraction();
-        if (openMission(missionIds::CAPTURE_BRIDGES)) setUpTriggersForBridges();
-        host.wait(2);
+        if (openMission(missionIds::CAPTURE_BRIDGES)) {
+            setUpTriggersForBridges();
+            countBridgesHeldAlready();
+        }
+        utils.holdForPopup();
         utils.enablePlayerInteraction();
+        utils.presentationHasEnded();
     }
 
     void spawnEnemySupplyTrucksForCutscene() {
@@ -510,7 +545,9 @@ private:
         }
     }
 
-    // The bridges. One counts from its capture or full repair until the enemy takes it back, even if blown.
+    // The bridges. One counts from its capture or full repair until the enemy takes it, wreck or whole; blown
+    // in the player's hands, it still counts. The ledger hears them coming and going from the start; the
+    // count begins with the objective, with what the player holds then.
 
     void setUpTriggersForBridges() {
         for (const Units kind : bridgeKinds) {
@@ -521,42 +558,69 @@ private:
         }
     }
 
-    void removeTriggersForBridges() {
+    void onBridgesCaptured() {
         host.removeTrigger(BY_NAME(onBridgeCaptured));
         host.removeTrigger(BY_NAME(onBridgeRepaired));
+        host.sleep(0, BY_NAME(holdThePopup));
     }
 
-    // Any other bridge has no flag: each of its captures counts, and none of its repairs.
-    Stored<bool>* capturedFlagOf(Unit bridge) {
-        if (bridge.getId() == ENEMY_BRIDGE_NORTH_UNIT_ID) return &northernBridgeIsCaptured;
-        if (bridge.getId() == ENEMY_BRIDGE_SOUTH_UNIT_ID) return &centerBridgeIsCaptured;
-        if (bridge.getId() == ENEMY_BRIDGE_SOUTH_RAIL_UNIT_ID) return &southernBridgeIsCaptured;
+    void countBridgesHeldAlready() {
+        bridgesHeld.takeStock(countedBridges);
+        for (const UnitId bridge : countedBridges) {
+            if (bridgesHeld.holds(bridge)) countBridge(bridge);
+        }
+    }
+
+    Stored<bool>* capturedFlagOf(UnitId bridge) {
+        if (bridge == ENEMY_BRIDGE_NORTH_UNIT_ID) return &northernBridgeIsCaptured;
+        if (bridge == ENEMY_BRIDGE_SOUTH_UNIT_ID) return &centerBridgeIsCaptured;
+        if (bridge == ENEMY_BRIDGE_SOUTH_RAIL_UNIT_ID) return &southernBridgeIsCaptured;
         return nullptr;
     }
 
-    // A wreck is no bridge to hold: it counts once it is repaired whole, which hands it to the repairer.
-    void onBridgeWrecked(Unit bridge) {
-        if (!wreckedBridges.contains(bridge.getId())) wreckedBridges.add(bridge.getId());
+    bool isCounted(UnitId bridge) {
+        const Stored<bool>* isCaptured = capturedFlagOf(bridge);
+        return isCaptured != nullptr ? isCaptured->get() : otherBridgesCounted.contains(bridge);
     }
 
-    void onBridgeMended(Unit /*engineer*/, Unit bridge) {
-        if (bridge.getHealth() >= bridgeMaxHp && wreckedBridges.contains(bridge.getId())) {
-            wreckedBridges.remove(bridge.getId());
-        }
-    }
-
-    void onBridgeCaptured(Unit capturer, Unit bridge) {
-        const bool byPlayer = capturer.getPlayerId() == PLAYER_ID;
-        if (byPlayer && wreckedBridges.contains(bridge.getId())) return;
+    void noteCounted(UnitId bridge, bool counts) {
         if (Stored<bool>* isCaptured = capturedFlagOf(bridge)) {
-            if (isCaptured->get() == byPlayer) return;
-            *isCaptured = byPlayer;
+            *isCaptured = counts;
+        } else if (counts) {
+            otherBridgesCounted.add(bridge);
+        } else {
+            otherBridgesCounted.remove(bridge);
         }
-        if (byPlayer) {
-            bridgeCounter.incrementBridgeMissionProgress();
-        } else if (bridgeCounter.count() > 0) {
-            bridgeCounter.decrementBridgeMissionProgress();
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeCounter));
+    }
+
+    // Captured whole or as a wreck, taken back, or repaired whole by the player.
+    void countBridge(UnitId bridge) {
+        if (!isInProgress(missionIds::CAPTURE_BRIDGES) || isCounted(bridge)) return;
+        noteCounted(bridge, true);
+        bridgeCounter.incrementBridgeMissionProgress();
+    }
+
+    // Taken by the enemy, a bridge no longer counts.
+    void uncountBridge(UnitId bridge) {
+        if (!isInProgress(missionIds::CAPTURE_BRIDGES) || !isCounted(bridge)) return;
+        noteCounted(bridge, false);
+        bridgeCounter.decrementBridgeMissionProgress();
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeCounter));
+    }
+
+    void onBridgeLeftThePlayer(Unit bridge) {
+        if (bridge.getPlayerId() != PLAYER_ID) uncountBridge(bridge.getId());
+    }
+
+    // A wreck that the enemy takes was no longer in the player's hands, yet it counted.
+    void onBridgeCaptured(Unit capturer, Unit bridge) {
+        if (capturer.getPlayerId() != PLAYER_ID) uncountBridge(bridge.getId());
+    }
+
+    // A full repair of a named bridge counts, even of one that stays the enemy's.
+    void onBridgeRepaired(Unit /*engineer*/, Unit bridge) {
+        if (bridge.getHealth() >= bridgeMaxHp && capturedFlagOf(bridge.getId()) != nullptr) {
+            countBridge(bridge.getId());
         }
     }
 
@@ -565,18 +629,14 @@ private:
 
     void showBridgeCounter() { bridgeCounter.updateBridgeMissionProgress(); }
 
-    void onBridgeRepaired(Unit /*engineer*/, Unit bridge) {
-        Stored<bool>* isCaptured = capturedFlagOf(bridge);
-        if (bridge.getHealth() < bridgeMaxHp || isCaptured == nullptr || isCaptured->get()) return;
-        *isCaptured = true;
-        bridgeCounter.incrementBridgeMissionProgress();
-    }
-
     // The computer's turn, and the two airfields that feed its plane waves
 
     void onEnemyTurnStart() {
         reduceArtilleryAndAAaction();
         planeWaves.onEnemyTurnStart();
+        // A plane that is taken leaves its squad: the waves are known by their planes.
+        westernPlaneWaveGone.enlistSquad(enemySquadIds::PLANE_WAVE_AIRFIELD_SOUTH_WEST);
+        easternPlaneWaveGone.enlistSquad(enemySquadIds::PLANE_WAVE_AIRFIELD_SOUTH_EAST);
     }
 
     // German guns and armed trucks fight from where they stand, whoever owns them.
@@ -593,7 +653,12 @@ private:
         planeWaves.checkWaypoints(squad, orders);
     }
 
-    void onEnemySquadDestroyed(SquadId squad) { planeWaves.onEnemySquadDestroyed(squad); }
+    // The ledger hears a wave's end, also when its plane is taken; this registration stands as the waves do.
+    void onEnemySquadDestroyed() {}
+
+    void onPlaneWaveLost(SquadId squad) {
+        if (host.getSquadUnits(squad).count() == 0) planeWaves.onEnemySquadDestroyed(squad);
+    }
 
     void onEnemyAirfieldCaptured(Unit /*capturer*/, Unit airfield) { onEnemyAirfieldDestroyed(airfield); }
 
@@ -603,7 +668,7 @@ private:
             planeWaves.stopWesternWaves();
             // Taken back and lost again, it is done already.
             if (!isAccomplished(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD)) {
-                accomplishMission(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD);
+                closeMission(missionIds::CAPTURE_DESTROY_WESTERN_AIRFIELD, ACCOMPLISHED);
             }
         } else if (airfield.getId() == ENEMY_AIRFIELD_SOUTH_EAST_UNIT_ID) {
             enemyAirfieldSouthEastIsCapturedDestroyed = true;
@@ -624,7 +689,7 @@ private:
         host.removeTrigger(BY_NAME(onEnemyHqCaptured));
         host.removeTrigger(BY_NAME(onEnemyHqDestroyed));
         enemyHqIsCaptured = true;
-        accomplishMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ);
+        closeMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ, ACCOMPLISHED);
         checkForVictory();
     }
 
@@ -640,11 +705,39 @@ private:
 
     // The hint that the factory is to be taken, not destroyed. It waits for whatever else is on screen.
 
-    void hintNotToAttackTheFactory(const Attack& attack) {
-        hintLaterNotToAttack(Units::N_BUILDING_TANKFACTORY, attack);
-    }
+    // An area attack names no defender, and brings no hint.
+    void hintNotToAttackTheFactory(const Attack& attack) { hintLaterNotToAttack(noTemplate, attack); }
 
     void queueVictoryCutscene() { queueVictory(); }
+
+    // Objectives closed at their event. The game's popup for one is on screen for a while, and what is shown
+    // next waits for it; the wait is a task of its own, so that the event goes on at once.
+    void closeMission(MissionId id, MissionStatus status) {
+        if (!utils.mayChangeObjective(status)) return;
+        host.setMissionStatus(id, status);
+        host.sleep(0, BY_NAME(holdThePopup));
+    }
+
+    // The same as the library does it, which holds input for the popup and gives it back once nothing else
+    // is on screen.
+    void closeMissionWithPause(MissionId id, MissionStatus status) {
+        if (!utils.mayChangeObjective(status)) return;
+        host.setMissionStatus(id, status);
+        host.sleep(0, BY_NAME(pauseForThePopup));
+    }
+
+    void holdThePopup() {
+        utils.holdForPopup();
+        utils.presentationHasEnded();
+    }
+
+    void pauseForThePopup() {
+        // Once the mission is decided, nothing would give input back before the ending does.
+        if (!isDecided()) utils.disablePlayerInteraction();
+        utils.holdForPopup();
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+        utils.presentationHasEnded();
+    }
 
     void playVictory() override {
         utils.startCutscene();

@@ -2,6 +2,7 @@
 // for tanks. The mission cannot be lost.
 #include "foundation/mission_framework.h"
 #include "mechanisms/BridgeCounter.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -152,7 +153,7 @@ private:
     Stored<bool> enemyTankFactoryIsCapturedDestroyed{*this, "enemyTankFactoryIsCapturedDestroyed", false};
     Stored<int> enemyMortarsDestroyed{*this, "enemyMortarsDestroyed", 0, {.max = ENEMY_MORTARS_TO_DESTROY}};
 
-    BridgeCounter bridgeCounter{*this, bridgeObjective};
+    BridgeCounter bridgeCounter{*this, bridgeObjective, [this] { host.sleep(0, BY_NAME(holdThePopup)); }};
     Stored<bool> northernBridgeIsDestroyed{*this, "northernBridgeIsDestroyed", false};
     Stored<bool> centerBridgeIsDestroyed{*this, "centerBridgeIsDestroyed", false};
     Stored<bool> playerHasBridges{*this, "playerHasBridges", false};
@@ -181,10 +182,29 @@ private:
                                                          false};
     // The bridge that the sapper made whole, for the cutscene that shows it.
     Handover<UnitId> repairedBridgeId{*this, "repairedBridgeId"};
+    // Until the factory falls, or the last truck that could reach it is lost.
+    Stored<bool> supplyTruckLossesAreWatched{*this, "supplyTruckLossesAreWatched", true};
+    // A unit of the player's has come near a mortar, and the briefing that opens the mortar hunt is due.
+    Stored<bool> mortarBriefingIsDue{*this, "mortarBriefingIsDue", false};
+
+    // Whatever leaves the enemy, by any road, is heard here once.
+    Ledger ledger{*this};
+    LossCount mortarsGone{ledger, "mortarsGone", AI_ID, isA(Units::X_ARTILLERY_MORTAR),
+                          [this](Unit) { onEnemyMortarLost(); }};
+    LossCount supplyTrucksGone{ledger, "supplyTrucksGone", AI_ID, isA(Units::X_TRUCK_SUPPLY),
+                               [this](Unit) { onEnemySupplyTruckLost(); }};
+    LossCount sappersGone{ledger, "sappersGone", AI_ID,
+                          [](Unit unit) { return unit.getSquadId() == enemySquadIds::BRIDGE_SUPPORT_SAPPER; },
+                          [this](Unit) { onEnemySapperLost(); }};
+
+    static Belongs isA(Units kind) {
+        return [kind](Unit unit) { return unit.getTemplateId() == kind; };
+    }
 
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_BUILDING_HQ}, BY_NAME(onEnemyHqCaptured));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::X_BUILDING_HQ}, BY_NAME(onEnemyHqDestroyed));
@@ -237,15 +257,14 @@ private:
     }
 
     void startTheMission() override {
-        openMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ);
-        openMission(missionIds::CAPTURE_DESTROY_TANK_FACTORY);
-        host.wait(2);
+        openMissionsWithPause(
+            {missionIds::CAPTURE_DESTROY_ENEMY_HQ, missionIds::CAPTURE_DESTROY_TANK_FACTORY});
     }
 
     // The turns
 
     // What the turn decides, it decides from the board at its start; the smoke and the repair step, which
-    // take their time, come after the orders.
+    // take their time on screen, come after the orders.
     void onEnemyTurnStart(PlayerId /*player*/, int /*turn*/, int round) {
         setBridgesAttackable(false);
         playerHasBridges = bridgeHeldBy(PLAYER_ID) != noUnit;
@@ -288,8 +307,9 @@ private:
             (enemyHqIsCapturedDestroyed && !enemySupplyTruckIsActive)) {
             utils.missionCheckerAccomplish(missionIds::PREVENT_ENEMY_EXCHANGE);
         }
-        host.wait(2);
+        utils.holdForPopup();
         utils.enablePlayerInteraction();
+        utils.presentationHasEnded();
     }
 
     // The artillery stays where it is, the mortars under their own smoke. They count from the start.
@@ -308,6 +328,7 @@ private:
     void onPlayerEnterArea() {
         if (host.getCurrentRound() == 0) return;
         host.removeTrigger(BY_NAME(onPlayerEnterArea));
+        mortarBriefingIsDue = true;
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareMortarMissionCutscene));
     }
 
@@ -331,21 +352,27 @@ private:
         utils.endCutscene();
 
         openMission(missionIds::DESTROY_ENEMY_MORTARS);
-        host.setMissionProgress(missionIds::DESTROY_ENEMY_MORTARS, enemyMortarsDestroyed);
-        host.wait(2);
+        setProgress(missionIds::DESTROY_ENEMY_MORTARS, enemyMortarsDestroyed);
+        utils.holdForPopup();
         utils.enablePlayerInteraction();
+        utils.presentationHasEnded();
     }
 
-    void onEnemyMortarDestroyed() {
-        host.setMissionProgress(missionIds::DESTROY_ENEMY_MORTARS, ++enemyMortarsDestroyed);
-        if (!isInProgress(missionIds::DESTROY_ENEMY_MORTARS)) return;
+    // Every mortar counts, however it is lost. The ledger hears them; this registration stands until the
+    // fifth.
+    void onEnemyMortarDestroyed() {}
+
+    void onEnemyMortarLost() {
+        if (isAccomplished(missionIds::DESTROY_ENEMY_MORTARS)) return;
+        setProgress(missionIds::DESTROY_ENEMY_MORTARS, ++enemyMortarsDestroyed);
+        if (!isOpenOrOpening(missionIds::DESTROY_ENEMY_MORTARS)) return;
 
         if (enemyMortarsDestroyed < ENEMY_MORTARS_TO_DESTROY) {
             host.runForPlayer(PLAYER_ID, BY_NAME(updateDestroyMortarMissionProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onEnemyMortarDestroyed));
-        accomplishMission(missionIds::DESTROY_ENEMY_MORTARS);
+        closeMission(missionIds::DESTROY_ENEMY_MORTARS, ACCOMPLISHED);
     }
 
     void updateDestroyMortarMissionProgress() { play(BY_NAME(showMortarCounter)); }
@@ -378,19 +405,27 @@ private:
         if (centerBridgeIsDestroyed) utils.setIsAttackable(CENTER_BRIDGE_UNIT_ID, false);
     }
 
+    // The bridges count as they are blown or destroyed, not as they leave the enemy's hands: a bridge that is
+    // taken still stands. Once both are down the objective is done, and its count stands as it closed.
     void onBridgeDestroyed(Unit bridge) {
         Stored<bool>* isDestroyed = destroyedFlagOf(bridge);
         if (isDestroyed == nullptr || isDestroyed->get()) return;
         *isDestroyed = true;
         bridge.setIsAttackable(false);
+        if (isAccomplished(missionIds::DETONATE_BRIDGES)) return;
         bridgeCounter.incrementBridgeMissionProgress();
+        // Both down while the briefing that opens the objective is still to be shown.
+        if (bridgeCounter.count() >= BRIDGES_TO_DESTROY && isNotStarted(missionIds::DETONATE_BRIDGES) &&
+            isOpenOrOpening(missionIds::DETONATE_BRIDGES)) {
+            closeMission(missionIds::DETONATE_BRIDGES, ACCOMPLISHED);
+        }
     }
 
     // Returns whether the bridge had counted.
     bool takeOffTheCount(Unit bridge) {
         Stored<bool>* isDestroyed = destroyedFlagOf(bridge);
         if (isDestroyed == nullptr || !isDestroyed->get()) return false;
-        bridgeCounter.decrementBridgeMissionProgress();
+        if (!isAccomplished(missionIds::DETONATE_BRIDGES)) bridgeCounter.decrementBridgeMissionProgress();
         *isDestroyed = false;
         bridge.setIsAttackable(true);
         return true;
@@ -496,6 +531,8 @@ private:
     void spawnEnemyBridgeSupportSapper() {
         const auto& [kind, tile, squad] = enemyBridgeSupportSquad::sapper;
         enemyBridgeSupportSapperUnitId = spawn(AI_ID, kind, tile, squad);
+        // A sapper who is taken leaves his squad: he is known by his id.
+        sappersGone.enlist(enemyBridgeSupportSapperUnitId);
         setMoveOrderForEnemyBridgeSupportSapper();
         ++numberOfEnemySapperSpawns;
         enemyBridgeSupportSapperIsActive = true;
@@ -547,8 +584,12 @@ private:
         enemyBridgeSupportSapperFinishedRepair = true;
     }
 
-    void onEnemySquadDestroyed(SquadId squad) {
-        if (squad != enemySquadIds::BRIDGE_SUPPORT_SAPPER) return;
+    // The ledger hears the sapper's end, also when he is taken; this registration stands all game.
+    void onEnemySquadDestroyed() {}
+
+    // Once the sapper is gone the next may come, up to three in a game.
+    void onEnemySapperLost() {
+        if (host.getSquadUnits(enemySquadIds::BRIDGE_SUPPORT_SAPPER).count() > 0) return;
         enemyBridgeSupportSapperIsActive = false;
         enemyBridgeSupportSapperIsInRange = false;
         enemyBridgeSupportSapperFinishedRepair = false;
@@ -704,14 +745,20 @@ private:
         utils.endCutscene();
     }
 
-    void onEnemySupplyTruckDestroyed() {
+    // Every supply truck counts, however it is lost: destroyed, taken, or aboard a carrier. The ledger hears
+    // them; this registration stands as long as they are watched.
+    void onEnemySupplyTruckDestroyed() {}
+
+    void onEnemySupplyTruckLost() {
+        if (!supplyTruckLossesAreWatched || enemyTankFactoryIsCapturedDestroyed) return;
         enemySupplyTruckIsActive = false;
         roundOfReinforcementSpawnInit = host.getCurrentRound();
         cutsceneForEnemySupplyTruckAppearanceShown = false;
         // Without the headquarters, this truck was the last.
-        if (enemyHqIsCapturedDestroyed && isInProgress(missionIds::PREVENT_ENEMY_EXCHANGE)) {
+        if (enemyHqIsCapturedDestroyed && isOpenOrOpening(missionIds::PREVENT_ENEMY_EXCHANGE)) {
             host.removeTrigger(BY_NAME(onEnemySupplyTruckDestroyed));
-            accomplishMission(missionIds::PREVENT_ENEMY_EXCHANGE);
+            supplyTruckLossesAreWatched = false;
+            closeMission(missionIds::PREVENT_ENEMY_EXCHANGE, ACCOMPLISHED);
         }
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnemySupplyTruckDestroyedCutscene));
     }
@@ -733,9 +780,13 @@ private:
 
     // A truck that reaches the factory is traded for tanks
 
+    // The trade is decided where the truck arrives, and shown at the start of the human's turn.
     void onEnemyTruckUnitMoved(Unit truck) {
         if (contains(enemyReinforcementTriggerFields, truck.getTile()) &&
             !enemyTankFactoryIsCapturedDestroyed) {
+            if (isOpenOrOpening(missionIds::PREVENT_ENEMY_EXCHANGE)) {
+                closeMission(missionIds::PREVENT_ENEMY_EXCHANGE, FAILED);
+            }
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnemySupplyTruckExchangeCutscene));
         }
     }
@@ -745,7 +796,6 @@ private:
     void playEnemySupplyTruckExchangeCutscene() {
         // A truck destroyed since it arrived has delivered nothing.
         if (!host.getUnitById(enemySupplyTruckUnitId)) return;
-        if (isInProgress(missionIds::PREVENT_ENEMY_EXCHANGE)) failMission(missionIds::PREVENT_ENEMY_EXCHANGE);
         const auto factory = host.getUnitById(ENEMY_TANK_FACTORY_UNIT_ID);
         if (!factory) return;
 
@@ -804,11 +854,12 @@ private:
     void onEnemyHqCaptured() {
         host.removeTrigger(BY_NAME(onEnemyHqCaptured));
         host.removeTrigger(BY_NAME(onEnemyHqDestroyed));
-        if (isAccomplished(missionIds::CAPTURE_DESTROY_TANK_FACTORY)) decideVictory();
         enemyHqIsCapturedDestroyed = true;
-        accomplishMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ);
+        closeMission(missionIds::CAPTURE_DESTROY_ENEMY_HQ, ACCOMPLISHED);
         // A truck that is under way can still be traded.
-        if (!enemySupplyTruckIsActive) utils.missionCheckerAccomplish(missionIds::PREVENT_ENEMY_EXCHANGE);
+        if (!enemySupplyTruckIsActive && isOpenOrOpening(missionIds::PREVENT_ENEMY_EXCHANGE)) {
+            closeMission(missionIds::PREVENT_ENEMY_EXCHANGE, ACCOMPLISHED);
+        }
         checkForVictory();
     }
 
@@ -819,10 +870,11 @@ private:
         host.removeTrigger(BY_NAME(onEnemyTankFactoryDestroyed));
         host.removeTrigger(BY_NAME(onEnemySupplyTruckDestroyed));
         host.removeTrigger(BY_NAME(onEnemySupplyTruckSighted));
-        if (isAccomplished(missionIds::CAPTURE_DESTROY_ENEMY_HQ)) decideVictory();
         enemyTankFactoryIsCapturedDestroyed = true;
-        accomplishMission(missionIds::CAPTURE_DESTROY_TANK_FACTORY);
-        utils.missionCheckerAccomplish(missionIds::PREVENT_ENEMY_EXCHANGE);
+        closeMission(missionIds::CAPTURE_DESTROY_TANK_FACTORY, ACCOMPLISHED);
+        if (isOpenOrOpening(missionIds::PREVENT_ENEMY_EXCHANGE)) {
+            closeMission(missionIds::PREVENT_ENEMY_EXCHANGE, ACCOMPLISHED);
+        }
         if (enemySupplyTruckIsActive) {
             host.removeAllOrders(enemySquadIds::SUPPLY_TRUCK_WAVE);
             order(enemySquadIds::SUPPLY_TRUCK_WAVE, AiOrder::DEFEND, hqTile, 2);
@@ -851,6 +903,7 @@ private:
     void checkForVictory() {
         if (areAccomplished(
                 {missionIds::CAPTURE_DESTROY_ENEMY_HQ, missionIds::CAPTURE_DESTROY_TANK_FACTORY})) {
+            if (!decideVictory()) return;
             awardCountsFullBeforeTheirBriefing();
             // Won is won at once, in whichever turn: the queue shows it after what is on screen.
             queueVictory();
@@ -866,12 +919,42 @@ private:
     void prepareHqDestroyedCutscene() { play(BY_NAME(startHqDestroyedCutscene)); }
 
     void awardCountsFullBeforeTheirBriefing() {
-        if (bridgeCounter.count() >= BRIDGES_TO_DESTROY) {
-            utils.missionCheckerAccomplish(missionIds::DETONATE_BRIDGES);
+        if (bridgeCounter.count() >= BRIDGES_TO_DESTROY && isOpenOrOpening(missionIds::DETONATE_BRIDGES)) {
+            closeMission(missionIds::DETONATE_BRIDGES, ACCOMPLISHED);
         }
-        if (enemyMortarsDestroyed >= ENEMY_MORTARS_TO_DESTROY) {
-            utils.missionCheckerAccomplish(missionIds::DESTROY_ENEMY_MORTARS);
+        if (enemyMortarsDestroyed >= ENEMY_MORTARS_TO_DESTROY &&
+            isOpenOrOpening(missionIds::DESTROY_ENEMY_MORTARS)) {
+            closeMission(missionIds::DESTROY_ENEMY_MORTARS, ACCOMPLISHED);
         }
+    }
+
+    // Objectives
+
+    // An objective whose briefing has been asked for is as good as open: the briefing opens it once it has
+    // been shown, and what is decided meanwhile does not wait for that.
+    bool isOpenOrOpening(MissionId id) const {
+        if (isInProgress(id)) return true;
+        if (!isNotStarted(id)) return false;
+        if (id == missionIds::DESTROY_ENEMY_MORTARS) return mortarBriefingIsDue;
+        return host.getCurrentRound() >= ROUND_OF_BRIDGE_MISSION_START;
+    }
+
+    // Once the ending has begun, the objectives stand as they are.
+    void setProgress(MissionId id, int progress) {
+        if (utils.mayChangeObjective()) host.setMissionProgress(id, progress);
+    }
+
+    // An objective closed at its event. The game's popup for it is on screen for a while, and what is shown
+    // next waits for it; the wait is a task of its own, so that the event goes on at once.
+    void closeMission(MissionId id, MissionStatus status) {
+        if (!utils.mayChangeObjective(status)) return;
+        host.setMissionStatus(id, status);
+        host.sleep(0, BY_NAME(holdThePopup));
+    }
+
+    void holdThePopup() {
+        utils.holdForPopup();
+        utils.presentationHasEnded();
     }
 
     void playVictory() override {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 #include "mechanisms/SingleAirfieldPlaneWaves.h"
 
 namespace missions {
@@ -50,6 +51,11 @@ constexpr SquadId engineerSquad{0};
 
 constexpr Units arrivalsHeard[] = {Units::L_INFANTRY_ENGINEER, Units::L_TRUCK_TRANSPORT,
                                    Units::L_TRUCK_SUPPLY};
+
+// What an escorted engineer or truck may be lost in, or as.
+constexpr Units carriersOfTheEscort[] = {Units::N_EMPLACEMENT_MG_NEST, Units::L_SHIP_RUBBERBOAT,
+                                         Units::L_INFANTRY_ENGINEER, Units::L_TRUCK_TRANSPORT,
+                                         Units::L_TRUCK_SUPPLY};
 
 // The enemy's forces
 
@@ -103,6 +109,7 @@ public:
     explicit Map_L5_1(ScriptManager& game) : CampaignMission(game, {.objectives = missions}) {}
 
 private:
+    Ledger ledger{*this};
     // For each engineer, the unit that carries it, or itself on foot; `noUnit` once it is lost.
     // Not a `StoredList`, whose loading would end at a lost one.
     std::array<Stored<UnitId>, engisToKeep> engiIds{{{*this, "engiIds_1", playerTransporterId},
@@ -110,18 +117,39 @@ private:
                                                      {*this, "engiIds_3", playerTransporterId}}};
     Stored<int> engisSaved{*this, "engisSaved", 0};
     Stored<int> trucksSaved{*this, "trucksSaved", 0};
-    /// The guns counted for the artillery objective, so that none counts twice.
-    StoredSet<UnitId> gunsLost{*this, "gunsLost"};
+    /// The engineers and the supply trucks that the player sets out with: the escort. A truck that he buys
+    /// later is none of it.
+    StoredSet<UnitId> escortedEngineers{*this, "escortedEngineers"};
+    StoredSet<UnitId> escortedTrucks{*this, "escortedTrucks"};
+    /// What carries escorted engineers, or is one, while it is the player's: lost, it takes them along;
+    /// taken back, it brings them back.
+    HoldCount engineerCarriers{ledger,
+                               "engineerCarriers",
+                               PLAYER_ID,
+                               [this](Unit unit) { return carriesEscortedEngineers(unit); },
+                               [this](Unit unit) { onEngineersTakenBack(unit); },
+                               [this](Unit unit) { onEngineersLost(unit); }};
+    HoldCount trucksHeld{ledger,
+                         "trucksHeld",
+                         PLAYER_ID,
+                         [this](Unit unit) { return escortedTrucks.contains(unit.getId()); },
+                         [this](Unit) { changeEscort(missionIds::escortSupply, 1); },
+                         [this](Unit) { changeEscort(missionIds::escortSupply, -1); }};
+    /// The guns that the computer has lost, each once, whether destroyed, taken, or with what carried it.
+    LossCount gunsLost{ledger, "gunsLost", AI_ID,
+                       [](Unit unit) { return contains(artillery, unit.getTemplateId()); },
+                       [this](Unit) { onGunLost(); }};
     SingleAirfieldPlaneWaves planeWaves{*this, airPatrol};
 
     // Start-up
 
     void setTriggers() override {
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
+        ledger.setTriggers();
         host.addOnUnitHasAttackedTrigger({anyPlayer}, BY_NAME(showAttackedWarning));
-        // An engineer may be lost in whatever carries it, and an escorted unit may be taken, too.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onPlayerUnitLost));
-        host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(onPlayerUnitCaptured));
+        for (const Units kind : carriersOfTheEscort) {
+            host.addOnUnitDestroyedTrigger({PLAYER_ID, kind}, BY_NAME(onPlayerUnitLost));
+        }
         constexpr UnitFilter engineers{anyPlayer, Units::L_INFANTRY_ENGINEER};
         host.addOnUnitOccupiedTrigger(engineers, BY_NAME(onEngiEntersTransporter));
         host.addOnUnitUnloadedTrigger(engineers, BY_NAME(onEngiLeavesTransporter));
@@ -135,8 +163,6 @@ private:
         }
         for (const Units kind : artillery) {
             host.addOnUnitDestroyedTrigger({AI_ID, kind}, BY_NAME(onArtyDestroyed));
-            host.addOnUnitCapturedTrigger({PLAYER_ID, kind}, BY_NAME(onArtyCaptured),
-                                          BY_NAME(onArtyDestroyed));
         }
 
         planeWaves.setTriggers();
@@ -146,9 +172,22 @@ private:
     void setUpBoard() override {
         host.gainGold(PLAYER_ID, 1500);
         // On the transporter's tile, so they start aboard.
+        UnitId firstSpawned = noUnit;
         for (int engineer = 0; engineer < engisToKeep; ++engineer) {
-            spawn(PLAYER_ID, Units::L_INFANTRY_ENGINEER, playerTransporterPos, engineerSquad);
+            const UnitId id =
+                spawn(PLAYER_ID, Units::L_INFANTRY_ENGINEER, playerTransporterPos, engineerSquad);
+            if (firstSpawned == noUnit) firstSpawned = id;
+            escortedEngineers.add(id);
         }
+        // The trucks to escort stand on the map; its own units have lower ids than any that comes later.
+        for (int id = 0; id < firstSpawned.value; ++id) {
+            const auto unit = host.getUnitById(UnitId{id});
+            if (unit && unit->getPlayerId() == PLAYER_ID && unit->getTemplateId() == Units::L_TRUCK_SUPPLY) {
+                escortedTrucks.add(unit->getId());
+            }
+        }
+        trucksHeld.takeStock(escortedTrucks.get());
+        engineerCarriers.takeStock(std::vector{playerTransporterId});
         host.disableGlobalAbilityButton(GlobalAbility::PARATROOPER);
         host.enableGlobalAbilityButton(GlobalAbility::PARATROOPER_NO_ENGI);
     }
@@ -189,6 +228,17 @@ private:
         utils.setMissionProgress(missionIds::destroyArty, 0, artysToDestroy);
     }
 
+    // The popups of what has just changed are held for in the human's turn, with input blocked; it comes back
+    // once nothing else is on screen.
+    void holdForPopups() { host.runForPlayer(PLAYER_ID, BY_NAME(holdForPopupsNow)); }
+
+    void holdForPopupsNow() {
+        utils.disablePlayerInteraction();
+        utils.holdForPopup();
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+        utils.presentationHasEnded();
+    }
+
     // The engineers are followed through their carriers, since no event tells of lost cargo
 
     void onEngiEntersTransporter(Unit transporter, Unit engineer) {
@@ -201,12 +251,27 @@ private:
 
     void changeIdInEngiTable(UnitId newId, UnitId oldId) {
         const auto slot = std::ranges::find(engiIds, oldId, &Stored<UnitId>::get);
-        if (slot != engiIds.end()) *slot = newId;
+        if (slot != engiIds.end()) {
+            *slot = newId;
+            engineerCarriers.takeStock(std::vector{newId});
+        }
         for (const UnitId id : engiIds) print(id);
     }
 
     bool holdsEscortedEngineer(UnitId id) const {
         return std::ranges::count(engiIds, id, &Stored<UnitId>::get) > 0;
+    }
+
+    /// The escorted engineers that the unit is, or has aboard at any depth.
+    int escortedEngineersIn(Unit unit) const {
+        std::vector<Unit> aboard = Utils::lostAboard(unit);
+        aboard.push_back(unit);
+        return static_cast<int>(std::ranges::count_if(
+            aboard, [this](Unit each) { return escortedEngineers.contains(each.getId()); }));
+    }
+
+    bool carriesEscortedEngineers(Unit unit) const {
+        return holdsEscortedEngineer(unit.getId()) || escortedEngineersIn(unit) > 0;
     }
 
     // Attacks on the escort, and its losses
@@ -221,37 +286,44 @@ private:
         }
     }
 
-    // A lost unit takes whatever is aboard it along, whoever's carrier it was, and an objective that is
-    // closed counts no more losses. What the losses decide is decided here; the counter only tells of it.
-    void onPlayerUnitLost(Unit unit) { loseEscortedUnits(unit, unit.getPlayerId() == PLAYER_ID); }
+    // The ledger hears every road by which the escort is lost, and by which it comes back.
+    void onPlayerUnitLost() {}
 
-    void onPlayerUnitCaptured(Unit /*capturer*/, Unit unit) { loseEscortedUnits(unit, true); }
-
-    void loseEscortedUnits(Unit unit, bool wasHis) {
-        int trucks = unit.getTemplateId() == Units::L_TRUCK_SUPPLY && wasHis ? 1 : 0;
-        int engineers = strikeOffEngineersIn(unit.getId());
-        for (const Unit cargo : Utils::lostAboard(unit)) {
-            if (cargo.getTemplateId() == Units::L_TRUCK_SUPPLY && cargo.getPlayerId() == PLAYER_ID) ++trucks;
-            engineers += strikeOffEngineersIn(cargo.getId());
-        }
-        if (trucks > 0 && !isClosed(missionIds::escortSupply)) {
-            utils.updateMissionProgress(missionIds::escortSupply, -trucks);
-            settleEscort(trucksSaved, missionIds::escortSupply, BY_NAME(prepareSupplyMissionProgress));
-        }
-        if (engineers > 0 && !isClosed(missionIds::escortEngi)) {
-            utils.updateMissionProgress(missionIds::escortEngi, -engineers);
-            settleEscort(engisSaved, missionIds::escortEngi, BY_NAME(prepareEngiMissionProgress));
-        }
-    }
-
-    int strikeOffEngineersIn(UnitId carrier) {
+    // A lost carrier takes the engineers aboard along.
+    void onEngineersLost(Unit carrier) {
         int lost = 0;
         for (Stored<UnitId>& slot : engiIds) {
-            if (slot.get() != carrier) continue;
+            if (slot.get() != carrier.getId()) continue;
             slot = noUnit;
             ++lost;
         }
-        return lost;
+        if (lost > 0) changeEscort(missionIds::escortEngi, -lost);
+    }
+
+    // Taken back, the engineers aboard are under way again, in the slots of those that were lost.
+    void onEngineersTakenBack(Unit carrier) {
+        const int aboard = escortedEngineersIn(carrier);
+        int back = 0;
+        for (Stored<UnitId>& slot : engiIds) {
+            if (back == aboard) break;
+            if (slot.get() != noUnit) continue;
+            slot = carrier.getId();
+            ++back;
+        }
+        if (back > 0) changeEscort(missionIds::escortEngi, back);
+    }
+
+    // An objective that is closed counts no more. What a loss decides is decided here; the counter only
+    // tells of it.
+    void changeEscort(MissionId escort, int change) {
+        if (isClosed(escort) || isDecided()) return;
+        utils.updateMissionProgress(escort, change);
+        if (change > 0) return;
+        if (escort == missionIds::escortSupply) {
+            settleEscort(trucksSaved, escort, BY_NAME(prepareSupplyMissionProgress));
+        } else {
+            settleEscort(engisSaved, escort, BY_NAME(prepareEngiMissionProgress));
+        }
     }
 
     bool noneIsUnderWay(int unitsSaved, MissionId escort) const { return unitsSaved >= progressOf(escort); }
@@ -265,6 +337,7 @@ private:
         } else if (setOffDefeat()) {
             failMission(escort);
             transitionToFail();
+            holdForPopups();
         }
     }
 
@@ -290,6 +363,7 @@ private:
     void onArtyAttacked() {
         host.removeTrigger(BY_NAME(onArtyAttacked));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionCutscene));
+        if (openMission(missionIds::destroyArty)) holdForPopups();
     }
 
     void prepareArtyMissionCutscene() { play(BY_NAME(showArtyMissionCutscene)); }
@@ -298,30 +372,30 @@ private:
         utils.startCutscene();
         say(Text::T_CAMP_L5_1_SECONDARY1_FLAVOR1, 5);
         utils.endCutscene();
-        openMissionWithPause(missionIds::destroyArty);
     }
 
-    // A gun counts once, however the computer loses it, and though it take it back.
-    void onArtyDestroyed(Unit gun) {
-        if (gunsLost.contains(gun.getId())) return;
-        gunsLost.add(gun.getId());
+    // The ledger hears every road by which a gun is lost.
+    void onArtyDestroyed() {}
+
+    // The fifth gun closes the objective; further losses are no longer told of.
+    void onGunLost() {
+        if (isClosed(missionIds::destroyArty)) return;
         utils.incrementMissionProgress(missionIds::destroyArty);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionProgress));
+        if (progressOf(missionIds::destroyArty) < artysToDestroy) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionProgress));
+            return;
+        }
+        host.removeTrigger(BY_NAME(onArtyDestroyed));
+        accomplishMission(missionIds::destroyArty);
+        holdForPopups();
     }
 
-    void onArtyCaptured(Unit /*capturer*/, Unit gun) { onArtyDestroyed(gun); }
-
-    void prepareArtyMissionProgress() {
-        playCounter(BY_NAME(showArtyMissionProgress), missionIds::destroyArty, artysToDestroy);
-    }
+    void prepareArtyMissionProgress() { play(BY_NAME(showArtyMissionProgress)); }
 
     void showArtyMissionProgress() {
-        const int destroyed = progressOf(missionIds::destroyArty);
-        if (destroyed < artysToDestroy) {
-            utils.showMissionProgress(destroyed, Text::T_CAMP_L5_1_SECONDARY1_COUNTER);
-        } else if (!isAccomplished(missionIds::destroyArty)) {
-            host.removeTrigger(BY_NAME(onArtyDestroyed));
-            accomplishMissionWithPause(missionIds::destroyArty);
+        if (!isClosed(missionIds::destroyArty)) {
+            utils.showMissionProgress(progressOf(missionIds::destroyArty),
+                                      Text::T_CAMP_L5_1_SECONDARY1_COUNTER);
         }
     }
 
@@ -336,8 +410,9 @@ private:
         }
         accomplishMission(missionIds::capAirfield);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldTakenCutscene));
-        // Those who wait beside it have arrived.
+        // Those of the player's who wait beside it have arrived.
         for (const Tile tile : besideTheAirfield) checkAirfieldTile(tile);
+        holdForPopups();
     }
 
     void prepareAirfieldTakenCutscene() { play(BY_NAME(showAirfieldTakenCutscene)); }
@@ -349,27 +424,34 @@ private:
         utils.endCutscene();
     }
 
-    // The airfield is to be taken, not destroyed. Once the game is decided, nothing is pointed out any more.
-    void stopAttackingHint(const Attack& attack) {
-        if (!isDecided()) hintNotToAttack(Units::X_BUILDING_AIRFIELD, attack);
-    }
+    // The airfield is to be taken, not destroyed. The hint waits for the human's turn and for what is on
+    // screen, so that the defeat that an attack may set off drops it.
+    void stopAttackingHint(const Attack& attack) { hintLaterNotToAttack(Units::X_BUILDING_AIRFIELD, attack); }
 
     void checkAirfieldTile(Tile tile) {
-        if (const auto unit = host.getUnitAt(tile)) {
-            onAirfieldReached(tile, PLAYER_ID, unit->getTemplateId(), unit->getId());
-        }
+        const auto unit = host.getUnitAt(tile);
+        if (unit && unit->getPlayerId() == PLAYER_ID) deliver(unit->getTemplateId(), unit->getId());
     }
 
     void onAirfieldReached(Tile /*tile*/, PlayerId /*owner*/, Units kind, UnitId unit) {
-        if (kind == Units::L_TRUCK_SUPPLY) {
-            customCounter(trucksSaved, unit, missionIds::escortSupply,
-                          BY_NAME(prepareSupplyDeliveryProgress));
-        } else if (kind == Units::L_INFANTRY_ENGINEER) {
-            customCounter(engisSaved, unit, missionIds::escortEngi, BY_NAME(prepareEngiDeliveryProgress));
-        } else if (kind == Units::L_TRUCK_TRANSPORT && holdsEscortedEngineer(unit)) {
+        if (deliver(kind, unit)) holdForPopups();
+    }
+
+    // Returns whether the delivery closed its escort.
+    bool deliver(Units kind, UnitId unit) {
+        if (kind == Units::L_TRUCK_SUPPLY && trucksHeld.holds(unit)) {
+            return customCounter(trucksSaved, unit, missionIds::escortSupply,
+                                 BY_NAME(prepareSupplyDeliveryProgress));
+        }
+        if (kind == Units::L_INFANTRY_ENGINEER) {
+            return customCounter(engisSaved, unit, missionIds::escortEngi,
+                                 BY_NAME(prepareEngiDeliveryProgress));
+        }
+        if (kind == Units::L_TRUCK_TRANSPORT && holdsEscortedEngineer(unit)) {
             // Its engineers count only once they have stepped out.
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareEngineersAboardReminder));
         }
+        return false;
     }
 
     void prepareEngineersAboardReminder() { play(BY_NAME(showEngineersAboardReminder)); }
@@ -377,17 +459,18 @@ private:
     void showEngineersAboardReminder() { say(Text::T_CAMP_L5_1_PRIMARY1_FLAVOR1, 3); }
 
     // Each delivery raises the escort's reward, and takes the unit out of harm's way. An escort that is
-    // closed takes no more.
-    void customCounter(Stored<int>& unitsSaved, UnitId unit, MissionId escort, Callback<> prepareDisplay) {
-        if (isClosed(escort) || isDecided()) return;
+    // closed takes no more. Returns whether it closed the escort.
+    bool customCounter(Stored<int>& unitsSaved, UnitId unit, MissionId escort, Callback<> prepareDisplay) {
+        if (isClosed(escort) || isDecided()) return false;
         ++unitsSaved;
         host.setMissionXp(escort, xpPerDelivery * unitsSaved);
         host.removeUnitEx(unit, true);
-        if (noneIsUnderWay(unitsSaved, escort)) {
-            completeEscort(escort);
-        } else {
+        if (!noneIsUnderWay(unitsSaved, escort)) {
             host.runForPlayer(PLAYER_ID, prepareDisplay);
+            return false;
         }
+        completeEscort(escort);
+        return true;
     }
 
     void prepareSupplyDeliveryProgress() { play(BY_NAME(showSupplyDeliveryProgress)); }

@@ -1,8 +1,9 @@
 // Repair the bridge and the base beyond it, then hold both against waves from three sides.
 // The mission is lost with the bridge or the base.
-#include <vector>
+#include <array>
 
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 #include "mechanisms/WaveDefence.h"
 
 namespace missions {
@@ -126,6 +127,7 @@ public:
     explicit Map_L5_2(ScriptManager& game) : CampaignMission(game, {.objectives = missions}) {}
 
 private:
+    Ledger ledger{*this};
     Stored<int> attackStartRound{*this, "attackStartRound", -1};
     Stored<SquadId> nextSquadW{*this, "nextSquadW", enemySquadIds::wave1W};
     Stored<SquadId> nextSquadS{*this, "nextSquadS", enemySquadIds::wave1S};
@@ -133,16 +135,30 @@ private:
     WaveDefence defence{*this, waveDefence, [this] { return decideVictory(); },
                         [this] { startVictoryCutscene(); }};
     Stored<int> enemiesDestroyed{*this, "enemiesDestroyed", 0};
-    /// The attackers still to fall, for that count: it goes on until the failure text, when the objective's
-    /// own count has stopped with the defeat.
-    StoredSet<UnitId> attackersLeft{*this, "attackersLeft"};
-    /// Whether the last change of the bunker crews was one leaving, for the line that tells of it.
-    Handover<bool> crewLeftLast{*this, "crewLeftLast"};
+    /// The attackers, each enlisted as it comes and heard once as it goes, however it goes. Those gone make
+    /// the reward of a defeat, so this count goes on until the failure text, when the objective's own has
+    /// stopped.
+    LossCount attackersLost{ledger, "attackersLost", AI_ID, nullptr, [this](Unit attacker) {
+                                ++enemiesDestroyed;
+                                defence.countLoss(attacker);
+                            }};
+    /// The player's bunkers, lost whether destroyed, burnt out or taken.
+    LossCount bunkersLost{ledger, "bunkersLost", PLAYER_ID,
+                          [](Unit unit) { return contains(bunkers, unit.getTemplateId()); },
+                          [this](Unit) { onBunkerDestroyed(); }};
+    Stored<bool> bunkerCountStopped{*this, "bunkerCountStopped", false};
+    /// The units in the bunkers, of either side. One burnt out with its bunker has left it as well.
+    StoredSet<UnitId> unitsInBunkers{*this, "unitsInBunkers"};
+    LossCount crewsLost{ledger, "crewsLost", PLAYER_ID, [this](Unit unit) { return isInABunker(unit); },
+                        [this](Unit unit) { crewLeft(unit); }};
+    LossCount enemyCrewsLost{ledger, "enemyCrewsLost", AI_ID, [this](Unit unit) { return isInABunker(unit); },
+                             [this](Unit unit) { crewLeft(unit); }};
 
     // Start-up
 
     void setTriggers() override {
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
+        ledger.setTriggers();
 
         host.addOnBridgeRepairTrigger({anyPlayer, Units::N_BRIDGE_L}, BY_NAME(onBridgeRepaired));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(showAttackedWarning1));
@@ -152,6 +168,8 @@ private:
         host.addOnUnitSuppliedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(onBaseRepaired));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(showAttackedWarning2));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
+        // Nothing could repair the base again, nor would the waves come.
+        host.addOnUnitDestroyedTrigger({anyPlayer, Units::L_BUILDING_HQ, baseId}, BY_NAME(transitionToFail));
 
         host.addOnUnitOccupiedTrigger({anyPlayer}, BY_NAME(unitEnteredBunker));
         host.addOnUnitUnloadedTrigger({anyPlayer}, BY_NAME(unitLeftBunker));
@@ -159,19 +177,15 @@ private:
         watchBunkers(Units::N_EMPLACEMENT_BUNKERTOWER, BY_NAME(showAttackedWarning4),
                      BY_NAME(stopAttackingHint2));
 
-        // An attacker may also fall aboard a carrier of nobody's, or be taken.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onUnitCaptured));
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
         host.addOnAiCalculationTrigger(true, BY_NAME(addAiOrders));
     }
 
-    // One of the player's bunkers is lost, too, when it is burnt out or taken.
+    // Any bunker destroyed stops the count, whoever held it; one of the player's, by any road (the ledger).
     void watchBunkers(Units kind, Callback<Attack> warning, Callback<Attack> hint) {
         host.addOnUnitHasAttackedTrigger({AI_ID, kind}, warning);
         host.addOnUnitHasAttackedTrigger({PLAYER_ID, kind}, hint);
         host.addOnUnitDestroyedTrigger({anyPlayer, kind}, BY_NAME(onBunkerDestroyed));
-        host.addOnBunkerClearedTrigger({PLAYER_ID, kind}, BY_NAME(onBunkerLost), BY_NAME(onBunkerDestroyed));
-        host.addOnUnitCapturedTrigger({AI_ID, kind}, BY_NAME(onBunkerLost), BY_NAME(onBunkerDestroyed));
     }
 
     void setUpBoard() override {
@@ -225,6 +239,7 @@ private:
         openMission(missionIds::repairBase);
         openMission(missionIds::keepBunkers);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeCutscene));
+        holdForPopups();
     }
 
     void prepareBridgeCutscene() { play(BY_NAME(showBridgeRepairedCutscene)); }
@@ -296,6 +311,7 @@ private:
         accomplishMission(missionIds::repairBase);
         startTheDefence();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBaseCutscene));
+        holdForPopups();
     }
 
     void prepareBaseCutscene() { play(BY_NAME(showBaseRepairedCutscene)); }
@@ -336,7 +352,7 @@ private:
         for (int position = 1; const ShortSpawnRow& row : wave) {
             const UnitId attacker = host.spawnUnit(AI_ID, row.kind, row.tile, nextSquad).getId();
             defence.enlist(attacker);
-            attackersLeft.add(attacker);
+            attackersLost.enlist(attacker);
             print("iteration", position++);
             print(row.tile.x, " | ", row.tile.y);
             print(static_cast<int>(wave.size()));
@@ -351,67 +367,83 @@ private:
         nextSquad += directions;
     }
 
-    // The attackers that are gone, however they went, make the reward of a defeat.
-
-    void onEnemyDestroyed(Unit unit) { countAttackersLost(unit); }
-
-    void onUnitCaptured(Unit /*capturer*/, Unit unit) { countAttackersLost(unit); }
-
-    void countAttackersLost(Unit unit) {
-        defence.countLoss(unit);
-        std::vector<Unit> lost = Utils::lostAboard(unit);
-        lost.insert(lost.begin(), unit);
-        for (const Unit gone : lost) {
-            if (!attackersLeft.contains(gone.getId())) continue;
-            attackersLeft.remove(gone.getId());
-            ++enemiesDestroyed;
-        }
-    }
+    // The ledger hears every road by which an attacker goes.
+    void onEnemyDestroyed() {}
 
     // The bunkers. Their crews count from the start, until the first bunker is lost.
 
-    void unitEnteredBunker(Unit transporter) { adjustUnitsInBunker(transporter, 1); }
-
-    void unitLeftBunker(Unit transporter) { adjustUnitsInBunker(transporter, -1); }
-
-    void adjustUnitsInBunker(Unit transporter, int change) {
+    void unitEnteredBunker(Unit transporter, Unit crew) {
         if (!contains(bunkers, transporter.getTemplateId())) return;
+        unitsInBunkers.add(crew.getId());
+        showUnitsInBunker(adjustUnitsInBunker(1), 1);
+    }
+
+    void unitLeftBunker(Unit transporter, Unit crew) {
+        if (!contains(bunkers, transporter.getTemplateId())) return;
+        if (unitsInBunkers.contains(crew.getId())) unitsInBunkers.remove(crew.getId());
+        showUnitsInBunker(adjustUnitsInBunker(-1), -1);
+    }
+
+    bool isInABunker(Unit unit) const { return unitsInBunkers.contains(unit.getId()); }
+
+    void crewLeft(Unit crew) {
+        unitsInBunkers.remove(crew.getId());
+        if (!bunkerCountStopped) adjustUnitsInBunker(-1);
+    }
+
+    // Returns the units in the bunkers now.
+    int adjustUnitsInBunker(int change) {
         utils.updateMissionProgress(missionIds::keepBunkers, change);
         const int manned = progressOf(missionIds::keepBunkers);
         print("units in bunkers = ", manned);
-
-        crewLeftLast = change < 0;
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerCount));
+        return manned;
     }
 
-    void prepareBunkerCount() { play(BY_NAME(showBunkerCount)); }
-
-    void showBunkerCount() {
-        const int manned = progressOf(missionIds::keepBunkers);
+    // Shown beside play, without holding input, when nothing else is on screen.
+    void showUnitsInBunker(int manned, int change) {
+        if (utils.isPresenting() || isDecided()) return;
         if (manned >= bunkersToOccupy) {
-            say(Text::T_CAMP_L5_2_SECONDARY1_FLAVOR1, 4);
-        } else if (manned == bunkersToOccupy - 1 && crewLeftLast) {
-            say(Text::T_CAMP_L5_2_SECONDARY1_FLAVOR2, 4);
+            showBesidePlay(Text::T_CAMP_L5_2_SECONDARY1_FLAVOR1, 4);
+        } else if (manned == bunkersToOccupy - 1 && change < 0) {
+            showBesidePlay(Text::T_CAMP_L5_2_SECONDARY1_FLAVOR2, 4);
         } else {
             host.preparePopupText();
             host.addPopupTextParameter("x", manned);
-            say(Text::T_CAMP_L5_2_SECONDARY1_COUNTER, 2);
+            showBesidePlay(Text::T_CAMP_L5_2_SECONDARY1_COUNTER, 2);
         }
     }
 
-    void onBunkerLost() { onBunkerDestroyed(); }
+    // Whatever waits for the screen waits for the text, as for a popup.
+    void showBesidePlay(TextKey text, double seconds) {
+        host.displaySubtitle(text);
+        for (double shown = 0; shown < seconds; shown += Utils::popupSeconds) utils.holdForPopup();
+        utils.hideDialogue();
+        utils.presentationHasEnded();
+    }
 
+    // The first bunker lost stops the count for good, and fails the objective.
     void onBunkerDestroyed() {
+        if (bunkerCountStopped) return;
+        bunkerCountStopped = true;
         host.removeTrigger(BY_NAME(onBunkerDestroyed));
         host.removeTrigger(BY_NAME(unitEnteredBunker));
         host.removeTrigger(BY_NAME(unitLeftBunker));
-        host.setMissionProgress(missionIds::keepBunkers, 0);  // no partial reward
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerMissionUpdate));
+        // No partial reward.
+        utils.updateMissionProgress(missionIds::keepBunkers, -progressOf(missionIds::keepBunkers));
+        failMission(missionIds::keepBunkers);
+        holdForPopups();
     }
 
-    void prepareBunkerMissionUpdate() { play(BY_NAME(failBunkerMission)); }
+    // The popups of what has just changed are held for in the human's turn, with input blocked; it comes back
+    // once nothing else is on screen.
+    void holdForPopups() { host.runForPlayer(PLAYER_ID, BY_NAME(holdForPopupsNow)); }
 
-    void failBunkerMission() { failMissionWithPause(missionIds::keepBunkers); }
+    void holdForPopupsNow() {
+        utils.disablePlayerInteraction();
+        utils.holdForPopup();
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+        utils.presentationHasEnded();
+    }
 
     // Warnings
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 #include "mechanisms/SingleAirfieldPlaneWaves.h"
 
 namespace missions {
@@ -96,14 +97,17 @@ public:
     explicit Map_L5_3(ScriptManager& game) : CampaignMission(game, {.objectives = missions}) {}
 
 private:
+    Ledger ledger{*this};
     SingleAirfieldPlaneWaves planeWaves{*this, airPatrol};
-    /// The city's defenders who are still to fall, so that each counts once, whichever way he goes.
-    StoredSet<UnitId> defenders{*this, "defenders"};
+    /// The city's defenders, each counted once, however he goes: destroyed, taken, burnt out of his
+    /// emplacement, or with what carried him.
+    LossCount defendersLost{ledger, "defendersLost", AI_ID, nullptr, [this](Unit) { onDefenderLost(); }};
 
     // Start-up
 
     void setTriggers() override {
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
+        ledger.setTriggers();
 
         constexpr Units base = Units::X_BUILDING_HQ;
         host.addOnUnitHasAttackedTrigger({PLAYER_ID, base}, BY_NAME(stopAttackingHint1));
@@ -121,11 +125,9 @@ private:
         host.addOnUnitCapturedTrigger({PLAYER_ID, airfield}, BY_NAME(onAirfieldCaptured));
 
         watchTiles(cityEntryTiles, {PLAYER_ID}, StopUnit::yes, BY_NAME(startEnteringBaseCutscene));
-        // Under one name, so that they are removed together. A defender may also fall aboard a carrier of
-        // nobody's, or be taken.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
+        // Under one name, so that they are removed together.
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
         host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onBunkerCleared), BY_NAME(onEnemyDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyCaptured), BY_NAME(onEnemyDestroyed));
 
         planeWaves.setTriggers();
         host.addOnAiCalculationTrigger(true, BY_NAME(addAiOrders));
@@ -134,7 +136,7 @@ private:
     void setUpBoard() override {
         host.gainGold(PLAYER_ID, 750);
         for (int squad = enemySquadIds::cityBase.value; squad <= enemySquadIds::cityMgNest.value; ++squad) {
-            for (const Unit defender : host.getSquadUnits(SquadId{squad})) defenders.add(defender.getId());
+            defendersLost.enlistSquad(SquadId{squad});
         }
     }
 
@@ -186,8 +188,8 @@ private:
 
     void startEnteringBaseCutscene() {
         host.removeTrigger(BY_NAME(startEnteringBaseCutscene));
-        openMission(missionIds::destroyDefenders);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnteringBaseCutscene));
+        if (openMission(missionIds::destroyDefenders)) holdForPopups();
     }
 
     void prepareEnteringBaseCutscene() { play(BY_NAME(showEnteringBaseCutscene)); }
@@ -199,54 +201,61 @@ private:
         utils.endCutscene();
     }
 
-    // A defender counts once, however he goes: destroyed, taken, burnt out of his emplacement, or with what
-    // carried him.
-    void onEnemyDestroyed(Unit unit) {
-        countDefenderLost(unit);
-        for (const Unit cargo : Utils::lostAboard(unit)) countDefenderLost(cargo);
-    }
+    // The ledger hears every road by which a defender goes.
+    void onEnemyDestroyed() {}
 
-    void onEnemyCaptured(Unit /*capturer*/, Unit unit) { onEnemyDestroyed(unit); }
+    void onBunkerCleared() {}
 
-    // The emplacement leaves the computer; whoever was aboard is still there.
-    void onBunkerCleared(Unit /*flamethrower*/, Unit bunker) { countDefenderLost(bunker); }
-
-    void countDefenderLost(Unit unit) {
-        if (!defenders.contains(unit.getId())) return;
-        defenders.remove(unit.getId());
+    // The last one closes the objective; later losses are no longer told of.
+    void onDefenderLost() {
+        if (isClosed(missionIds::destroyDefenders)) return;
         utils.decrementMissionProgress(missionIds::destroyDefenders);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefenderMissionProgress));
+        if (progressOf(missionIds::destroyDefenders) > 0) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefenderMissionProgress));
+            return;
+        }
+        host.removeTrigger(BY_NAME(onEnemyDestroyed));
+        accomplishMission(missionIds::destroyDefenders);
+        holdForPopups();
     }
 
     // The count is shown in steps, and near the end one by one.
     void prepareDefenderMissionProgress() {
         const int left = progressOf(missionIds::destroyDefenders);
         if (left % defenderCounterStep == 0 || left < defenderCounterStep) {
-            playCountdown(BY_NAME(showDefenderMissionProgress), missionIds::destroyDefenders);
+            play(BY_NAME(showDefenderMissionProgress));
         }
     }
 
     void showDefenderMissionProgress() {
-        const int left = progressOf(missionIds::destroyDefenders);
-        if (left > 0) {
-            utils.showMissionProgress(left, Text::T_CAMP_L5_3_SECONDARY2_COUNTER);
-        } else if (!isAccomplished(missionIds::destroyDefenders)) {
-            host.removeTrigger(BY_NAME(onEnemyDestroyed));
-            accomplishMissionWithPause(missionIds::destroyDefenders);
+        if (!isClosed(missionIds::destroyDefenders)) {
+            utils.showMissionProgress(progressOf(missionIds::destroyDefenders),
+                                      Text::T_CAMP_L5_3_SECONDARY2_COUNTER);
         }
     }
 
-    // The three buildings are to be taken, not destroyed. Once the game is decided, nothing is pointed out
-    // any more.
+    // The popups of what has just changed are held for in the human's turn, with input blocked; it comes back
+    // once nothing else is on screen.
+    void holdForPopups() { host.runForPlayer(PLAYER_ID, BY_NAME(holdForPopupsNow)); }
 
-    void stopAttackingHint1(const Attack& attack) { hintToTake(Units::X_BUILDING_HQ, attack); }
+    void holdForPopupsNow() {
+        utils.disablePlayerInteraction();
+        utils.holdForPopup();
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+        utils.presentationHasEnded();
+    }
 
-    void stopAttackingHint2(const Attack& attack) { hintToTake(Units::N_BUILDING_TANKFACTORY, attack); }
+    // The three buildings are to be taken, not destroyed. The hint waits for the human's turn and for what is
+    // on screen, so that the defeat that an attack may set off drops it.
 
-    void stopAttackingHint3(const Attack& attack) { hintToTake(Units::X_BUILDING_AIRFIELD, attack); }
+    void stopAttackingHint1(const Attack& attack) { hintLaterNotToAttack(Units::X_BUILDING_HQ, attack); }
 
-    void hintToTake(Units kind, const Attack& attack) {
-        if (!isDecided()) hintNotToAttack(kind, attack);
+    void stopAttackingHint2(const Attack& attack) {
+        hintLaterNotToAttack(Units::N_BUILDING_TANKFACTORY, attack);
+    }
+
+    void stopAttackingHint3(const Attack& attack) {
+        hintLaterNotToAttack(Units::X_BUILDING_AIRFIELD, attack);
     }
 
     void onAirfieldCaptured() { setAirfieldMission(ACCOMPLISHED); }
@@ -264,6 +273,7 @@ private:
         } else {
             failMission(missionIds::capAirfield);
         }
+        holdForPopups();
     }
 
     void onBaseCaptured() { setMainMission(BY_NAME(onBaseCaptured), missionIds::capBase); }
@@ -280,6 +290,7 @@ private:
         if (winsTheGame && !decideVictory()) return;
         accomplishMission(objective);
         if (winsTheGame) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
+        holdForPopups();
     }
 
     void prepareVictoryCutscene() { queueVictory(); }

@@ -1,6 +1,7 @@
 // Win back the outpost, man the island's emplacements, and sink the carrier that lies off the island.
 // The mission is lost with the outpost, or with the last emplacement on the island.
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -110,11 +111,18 @@ private:
     Stored<bool> bridgeDestroyTrigger{*this, "bridgeDestroyTrigger", false};
     Stored<SquadId> lctSquad{*this, "lctSquad", enemySquadIds::firstLandingCraft};
     Stored<bool> islandShown{*this, "islandShown", false};
+    Stored<bool> battleshipsAreBriefed{*this, "battleshipsAreBriefed", false};
     Handover<Tile> bunkerTile{*this, "bunkerX", "bunkerY"};
     Handover<Tile> battleshipTile{*this, "BSX", "BSY"};
     Handover<Tile> defenderTile{*this, "defenderUnitX", "defenderUnitY"};
     Handover<Tile> attackerTile{*this, "attackerUnitX", "attackerUnitY"};
     Handover<Tile> islandReturnTile{*this, "islandReturnX", "islandReturnY"};
+    Ledger ledger{*this};
+    // A battleship sunk or otherwise gone from the enemy counts once.
+    LossCount battleshipsLost{
+        ledger, "battleshipsLost", AI_ID,
+        [](Unit ship) { return ship.getId() == northernBSId || ship.getId() == southernBSId; },
+        [this](Unit) { countBattleshipLost(); }};
 
     // Start-up
 
@@ -155,6 +163,7 @@ private:
 
         utils.addOnEnterAreaTrigger(bridgehead, 1, {PLAYER_ID}, StopUnit::yes, BY_NAME(destroyBridge));
         host.addOnUnitCreatedTrigger(PLAYER_ID, anyTemplate, BY_NAME(onUnitCreated));
+        ledger.setTriggers();
     }
 
     void setUpBoard() override {
@@ -374,8 +383,7 @@ private:
         if (isAccomplished(missionIds::recaptureIsland)) return;
         utils.updateMissionProgress(missionIds::recaptureIsland, step);
         if (step > 0 && isIslandManned()) {
-            accomplishMission(missionIds::recaptureIsland);
-            play(BY_NAME(islandRecapturedCutscene));
+            takeTheIsland();
         } else {
             play(BY_NAME(islandRecaptureProgressPopup));
         }
@@ -400,19 +408,14 @@ private:
             loseTheIsland();
             return;
         }
+        // A smaller target completes nothing by itself: the next crew to enter does.
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareislandBunkerDestroyedCutscene));
-
-        // It may have been the only one that still lacked a crew.
-        if (!isAccomplished(objective) && isIslandManned()) {
-            accomplishMission(objective);
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareIslandRecapturedCutscene));
-        }
     }
 
-    // The mission is lost with the island, also after it was taken; what was accomplished stays so.
+    // The mission is lost with the island, and the island objective fails, also after it was taken.
     void loseTheIsland() {
         if (!setOffDefeat()) return;
-        if (!isAccomplished(missionIds::recaptureIsland)) failMission(missionIds::recaptureIsland);
+        failMissionWithPause(missionIds::recaptureIsland);
         transitionToFail();
     }
 
@@ -426,17 +429,24 @@ private:
         utils.endCutscene();
     }
 
-    void prepareIslandRecapturedCutscene() { play(BY_NAME(islandRecapturedCutscene)); }
+    // The carrier is the next objective, and the battleships with it for a player who has not met them yet;
+    // the cutscene tells of what is settled here.
+    void takeTheIsland() {
+        accomplishMission(missionIds::recaptureIsland);
+        battleshipsAreBriefed = isNotStarted(missionIds::destroyBS);
+        openMission(missionIds::destroyBS);
+        openMission(missionIds::destroyAC);
+        play(BY_NAME(islandRecapturedCutscene));
+        holdPopupInPlay();
+    }
 
     void islandRecapturedCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR1, 3);
         exposeTheCarrier();
-        if (isNotStarted(missionIds::destroyBS)) showBothBattleships();
+        if (battleshipsAreBriefed) showBothBattleships();
         panTo({11, 15}, 2);
         utils.endCutscene();
-
-        openMissionsWithPause({missionIds::destroyAC});
     }
 
     void exposeTheCarrier() {
@@ -460,7 +470,6 @@ private:
         say(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR3, 5);
         host.displaySubtitle(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR4);
         host.wait(5);
-        openMission(missionIds::destroyBS);
         host.removeAllMarkers();
         restoreFog(northernBSStation, 2);
         restoreFog(southernBSStation, 2);
@@ -591,39 +600,37 @@ private:
         openMissionWithPause(missionIds::destroyBS);
     }
 
-    void BSdestroyed() {
+    void BSdestroyed(Unit battleship) { battleshipsLost.heard(battleship); }
+
+    // The second battleship closes the objective at its loss; the counter only shows the first.
+    void countBattleshipLost() {
         utils.incrementMissionProgress(missionIds::destroyBS);
+        if (progressOf(missionIds::destroyBS) >= battleshipsToSink) {
+            accomplishInPlay({missionIds::destroyBS});
+            return;
+        }
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBSprogressPopup));
     }
 
-    void prepareBSprogressPopup() {
-        playCounter(BY_NAME(BSprogressPopup), missionIds::destroyBS, battleshipsToSink);
-    }
+    void prepareBSprogressPopup() { play(BY_NAME(BSprogressPopup)); }
 
     void BSprogressPopup() {
         if (isAccomplished(missionIds::destroyBS)) return;
-        const int sunk = progressOf(missionIds::destroyBS);
-        if (sunk < battleshipsToSink) {
-            utils.showMissionProgress(sunk, Text::T_CAMP_X1_3_SECONDARY2_COUNTER);
-            return;
-        }
-        accomplishMissionWithPause(missionIds::destroyBS);
+        utils.showMissionProgress(progressOf(missionIds::destroyBS), Text::T_CAMP_X1_3_SECONDARY2_COUNTER);
     }
 
-    // Victory. Sinking the carrier wins, even with the outpost still in the enemy's hands.
+    // Victory. Sinking the carrier wins, even with the outpost still in the enemy's hands. A ship is never
+    // taken over: sinking is its one road.
 
     void ACDestroyed() {
         host.removeTrigger(BY_NAME(ACDestroyed));
+        if (!decideVictory()) return;
+        accomplishInPlay({missionIds::destroyAC});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAcMissionDone));
     }
 
-    void prepareAcMissionDone() { play(BY_NAME(startAcMissionDone)); }
-
-    void startAcMissionDone() {
-        if (!decideVictory()) return;
-        accomplishMissionWithPause(missionIds::destroyAC);
-        startVictoryCutscene();
-    }
+    // The victory comes after what was queued before the carrier sank.
+    void prepareAcMissionDone() { startVictoryCutscene(); }
 
     void playVictory() override {
         utils.startCutscene();

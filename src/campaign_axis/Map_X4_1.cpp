@@ -1,9 +1,12 @@
 // Raid the Allied supply depot and its airfield, wear down the garrison, and stop the messengers.
 // The mission is lost if the depot or the airfield is destroyed before it is taken.
+#include <algorithm>
+
 #include "foundation/Hex.h"
 #include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
 #include "mechanisms/AirfieldPlaneWaves.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -127,16 +130,27 @@ private:
         *this, "enemyHqDefendersDestroyed", 0, {.max = ENEMY_DEFENDERS_TO_DESTROY}};
     Stored<int> enemySpyUnitsDestroyed{
         *this, "enemySpyUnitsDestroyed", 0, {.max = NUMBER_OF_ENEMY_SPY_UNITS}};
-    /// The messengers stopped, each once, whether destroyed, taken or lost aboard.
-    StoredSet<UnitId> messengersStopped{*this, "messengersStopped"};
-    /// The garrison as it stands at the start; a unit leaves this list when it is lost, however it goes.
-    StoredSet<UnitId> garrisonLeft{*this, "garrisonLeft"};
+
+    // Every way a unit leaves the enemy counts, each unit once: destroyed, taken, lost aboard.
+    Ledger ledger{*this};
+    LossCount garrisonLosses{ledger, "garrisonLost", AI_ID,
+                             [](Unit unit) { return contains(garrison, unit.getSquadId()); },
+                             [this](Unit) { loseFromGarrison(); }};
+    LossCount messengerLosses{ledger, "messengersStopped", AI_ID,
+                              [](Unit unit) { return contains(enemyMessengerUnitIds, unit.getId()); },
+                              [this](Unit) { stopMessenger(); }};
+    // A wave whose plane is taken is gone as surely as one shot down.
+    LossCount westernWaveLosses{ledger, "westernWaveLost", AI_ID, nullptr,
+                                [this](Unit) { onWaveLoss(enemySquadIds::PLANE_WAVE_AIRFIELD_WEST); }};
+    LossCount easternWaveLosses{ledger, "easternWaveLost", AI_ID, nullptr,
+                                [this](Unit) { onWaveLoss(enemySquadIds::PLANE_WAVE_AIRFIELD_EAST); }};
 
     // Start-up
 
     void setTriggers() override {
         constexpr UnitFilter messengers{AI_ID, Units::L_INFANTRY_SPY};
 
+        ledger.setTriggers();
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(onEnemyHqCaptured));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::L_BUILDING_AIRFIELD},
@@ -145,8 +159,7 @@ private:
         host.addOnUnitMovedTrigger(messengers, BY_NAME(onEnemySpyUnitMoved));
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
         host.addOnSquadDestroyedTrigger(anySquad, BY_NAME(onEnemySquadDestroyed));
-        // A unit of the garrison may die aboard a carrier that is nobody's by then.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyUnitDestroyed));
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyUnitDestroyed));
         host.addOnUnitDestroyedTrigger(messengers, BY_NAME(onEnemySpyUnitDestroyed));
         host.addOnUnitSightedTrigger(messengers, true, BY_NAME(onEnemySpyUnitSighted));
         host.addOnUnitHasAttackedTrigger({anyPlayer}, BY_NAME(onUnitAttacked));
@@ -159,12 +172,12 @@ private:
                                          BY_NAME(stopAttackingAirfieldHint));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_BUILDING_AIRFIELD}, BY_NAME(transitionToFail));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured));
     }
 
     void setUpBoard() override {
         giveOrders(openingOrders);
-        noteTheGarrison();
+        for (const SquadId squad : garrison) garrisonLosses.enlistSquad(squad);
+        for (const UnitId messenger : enemyMessengerUnitIds) messengerLosses.enlist(messenger);
         planeWaves.initWesternEnemyPlaneWaveSpawn();
         planeWaves.initEasternEnemyPlaneWaveSpawn();
         host.gainGold(PLAYER_ID, 1000);
@@ -191,14 +204,14 @@ private:
 
     void startTheMission() override {
         openMission(missionIds::CAPTURE_SUPPLY_DEPOT);
-        host.wait(2);
+        utils.holdForPopup();
     }
 
     // The airfield, which the first selection points out
 
     void onPlayerUnitSelected() {
         host.removeTrigger(BY_NAME(onPlayerUnitSelected));
-        play(BY_NAME(startAirfieldMissionCutscene));
+        show(BY_NAME(startAirfieldMissionCutscene));
     }
 
     void startAirfieldMissionCutscene() {
@@ -214,22 +227,50 @@ private:
         openMissionWithPause(missionIds::CAPTURE_AIRFIELD);
     }
 
+    /// Closes the objectives at once, and decides the victory if they complete it. Their popup is held
+    /// before anything else is shown, and the victory follows it.
+    void closeInPlay(std::initializer_list<MissionId> ids, MissionStatus status = ACCOMPLISHED) {
+        if (!utils.mayChangeObjective(status)) return;
+        for (const MissionId id : ids) host.setMissionStatus(id, status);
+        const bool won = checkForVictory();
+        holdPopupInPlay();
+        if (won) queueVictory();
+    }
+
+    /// Queues a presentation and plays the queue, unless the ending has begun: then nothing else is shown.
+    void show(Callback<> presentation) {
+        if (!isDecided()) play(presentation);
+    }
+
+    /// Progress stands still once the ending has begun.
+    void setProgress(MissionId id, int progress) {
+        if (utils.mayChangeObjective()) host.setMissionProgress(id, progress);
+    }
+
     // The depot and the airfield are to be taken, not destroyed. Once the game is decided, nothing is pointed
-    // out any more.
+    // out any more, nor is a building that the attack has destroyed: the defeat follows.
     void stopAttackingDepotHint(const Attack& attack) {
-        if (!isDecided()) hintNotToAttack(Units::L_BUILDING_HQ, attack);
+        if (!isDecided() && !destroys(attack, Units::L_BUILDING_HQ))
+            hintNotToAttack(Units::L_BUILDING_HQ, attack);
     }
 
     void stopAttackingAirfieldHint(const Attack& attack) {
-        if (!isDecided()) hintNotToAttack(Units::L_BUILDING_AIRFIELD, attack);
+        if (!isDecided() && !destroys(attack, Units::L_BUILDING_AIRFIELD)) {
+            hintNotToAttack(Units::L_BUILDING_AIRFIELD, attack);
+        }
+    }
+
+    static bool destroys(const Attack& attack, Units kind) {
+        return std::ranges::any_of(attack.unitsHit, [kind](Unit unit) {
+            return unit.getTemplateId() == kind && unit.getHealth() <= 0;
+        });
     }
 
     void onEnemyAirfieldCaptured() {
         host.removeTrigger(BY_NAME(onEnemyAirfieldCaptured));
-        accomplishMission(missionIds::CAPTURE_AIRFIELD);
         planeWaves.stopWesternWaves();
         planeWaves.stopEasternWaves();
-        checkForVictory();
+        closeInPlay({missionIds::CAPTURE_AIRFIELD});
     }
 
     // The computer's turn
@@ -237,6 +278,8 @@ private:
     void onEnemyTurnStart() {
         reduceActionPointsOfEnemySpyUnits();
         planeWaves.onEnemyTurnStart();
+        westernWaveLosses.enlistSquad(enemySquadIds::PLANE_WAVE_AIRFIELD_WEST);
+        easternWaveLosses.enlistSquad(enemySquadIds::PLANE_WAVE_AIRFIELD_EAST);
     }
 
     void reduceActionPointsOfEnemySpyUnits() {
@@ -252,6 +295,11 @@ private:
     }
 
     void onEnemySquadDestroyed(SquadId squad) { planeWaves.onEnemySquadDestroyed(squad); }
+
+    // A squad emptied by a capture is never reported destroyed. Both reports of one loss say the same.
+    void onWaveLoss(SquadId squad) {
+        if (host.getSquadUnits(squad).count() == 0) planeWaves.onEnemySquadDestroyed(squad);
+    }
 
     // The alarm. Every contact with a post or its messenger sends him to the depot; the first one is shown.
 
@@ -303,7 +351,7 @@ private:
         ++numberOfEnemyWarningCutscenesShown;
     }
 
-    void prepareEnemyMessengerWarningCutscene() { play(BY_NAME(playEnemyMessengerWarningCutscene)); }
+    void prepareEnemyMessengerWarningCutscene() { show(BY_NAME(playEnemyMessengerWarningCutscene)); }
 
     // Of several alarms that wait, the latest is shown, or else another messenger who is running.
     std::optional<Unit> messengerToShow() const {
@@ -344,26 +392,21 @@ private:
         }
     }
 
-    // A messenger is stopped
+    // A messenger is stopped: destroyed, taken or lost aboard, each once.
 
-    // Destroyed, taken or lost aboard: a messenger is stopped once, however he goes.
-    void onEnemySpyUnitDestroyed(Unit messenger) { stopMessenger(messenger); }
+    // The ledger hears the messengers; a saved game may still call this registration.
+    void onEnemySpyUnitDestroyed() {}
 
-    void stopMessenger(Unit messenger) {
-        if (!contains(enemyMessengerUnitIds, messenger.getId()) ||
-            messengersStopped.contains(messenger.getId())) {
-            return;
-        }
-        messengersStopped.add(messenger.getId());
+    void stopMessenger() {
         ++enemySpyUnitsDestroyed;
         if (!isInProgress(missionIds::PREVENT_ENEMY_REPORT)) return;
 
         if (enemySpyUnitsDestroyed >= NUMBER_OF_ENEMY_SPY_UNITS) {
             host.removeTrigger(BY_NAME(onEnemySpyUnitDestroyed));
-            accomplishMission(missionIds::PREVENT_ENEMY_REPORT);
-            play(BY_NAME(showLastMessengerStopped));
+            closeInPlay({missionIds::PREVENT_ENEMY_REPORT});
+            show(BY_NAME(showLastMessengerStopped));
         } else if (enemySpyUnitsDestroyed <= 1) {
-            play(BY_NAME(showFirstMessengerStopped));
+            show(BY_NAME(showFirstMessengerStopped));
         }
     }
 
@@ -393,7 +436,7 @@ private:
     void onEnemySpyUnitMoved(Unit messenger) {
         if (!contains(enemyOnEnterTriggerFields, messenger.getTile())) return;
         if (reportIsAtStake()) {
-            failMission(missionIds::PREVENT_ENEMY_REPORT);
+            closeInPlay({missionIds::PREVENT_ENEMY_REPORT}, FAILED);
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnemyReportingCutscene));
         } else {
             despawnEnemySpyUnitAroundSupplyDepot();
@@ -401,7 +444,7 @@ private:
         }
     }
 
-    void prepareEnemyReportingCutscene() { play(BY_NAME(playEnemyReportingCutscene)); }
+    void prepareEnemyReportingCutscene() { show(BY_NAME(playEnemyReportingCutscene)); }
 
     void playEnemyReportingCutscene() {
         const Tile camera = cameraTile();
@@ -438,7 +481,7 @@ private:
     void onPlayerEnterArea() {
         host.removeTrigger(BY_NAME(onPlayerEnterArea));
         if (!isAccomplished(missionIds::CAPTURE_AIRFIELD)) spawnEnemyReinforcements();
-        play(BY_NAME(startEnemySupplyDepotDiscovoredCutscene));
+        show(BY_NAME(startEnemySupplyDepotDiscovoredCutscene));
     }
 
     void startEnemySupplyDepotDiscovoredCutscene() {
@@ -453,11 +496,10 @@ private:
         panTo(camera, 2);
         utils.endCutscene();
 
-        utils.disablePlayerInteraction();
-        openMission(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS);
-        host.setMissionProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS, enemyHqDefendersDestroyed);
-        host.wait(2);
-        utils.enablePlayerInteraction();
+        // The losses counted so far show at once; ten of them close the objective as it opens.
+        if (!openMission(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) return;
+        setProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS, enemyHqDefendersDestroyed);
+        holdPopupInPlay();
         if (enemyHqDefendersDestroyed >= ENEMY_DEFENDERS_TO_DESTROY) onGarrisonBeaten();
     }
 
@@ -466,30 +508,14 @@ private:
         order(enemySquadIds::ENEMY_REINFORCEMENTS_AIRFIELD, AiOrder::DEFEND, {12, 2}, 2);
     }
 
-    void noteTheGarrison() {
-        for (const SquadId squad : garrison) {
-            for (const Unit unit : host.getSquadUnits(squad)) garrisonLeft.add(unit.getId());
-        }
-    }
+    // The ledger hears the garrison; a saved game may still call this registration.
+    void onEnemyUnitDestroyed() {}
 
-    // Destroyed, taken or lost aboard: a unit of the garrison is lost once, however it goes.
-    void onEnemyUnitDestroyed(Unit unit) {
-        loseFromGarrison(unit);
-        for (const Unit passenger : Utils::lostAboard(unit)) {
-            loseFromGarrison(passenger);
-            stopMessenger(passenger);
-        }
-    }
-
-    void onEnemyUnitCaptured(Unit /*capturer*/, Unit unit) {
-        loseFromGarrison(unit);
-        stopMessenger(unit);
-    }
-
-    void loseFromGarrison(Unit unit) {
-        if (!garrisonLeft.contains(unit.getId())) return;
-        garrisonLeft.remove(unit.getId());
-        host.setMissionProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS, ++enemyHqDefendersDestroyed);
+    // Destroyed, taken or lost aboard: a unit of the garrison is lost once, however it goes. Once the
+    // objective is accomplished, no more are counted.
+    void loseFromGarrison() {
+        if (isAccomplished(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) return;
+        setProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS, ++enemyHqDefendersDestroyed);
         if (!isInProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) return;
 
         if (enemyHqDefendersDestroyed >= ENEMY_DEFENDERS_TO_DESTROY) {
@@ -499,7 +525,7 @@ private:
         }
     }
 
-    void updateDestroyHqDefendersMissionProgress() { play(BY_NAME(showGarrisonProgress)); }
+    void updateDestroyHqDefendersMissionProgress() { show(BY_NAME(showGarrisonProgress)); }
 
     void showGarrisonProgress() {
         utils.showMissionProgressTwoVar(progressOf(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS),
@@ -510,8 +536,7 @@ private:
         // The tenth may fall during the briefing's pause, and is then found twice.
         if (isAccomplished(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) return;
         host.removeTrigger(BY_NAME(onEnemyUnitDestroyed));
-        accomplishMission(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS);
-        checkForVictory();
+        closeInPlay({missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS});
     }
 
     // With the depot taken, nobody is left to report to.
@@ -521,9 +546,11 @@ private:
         host.removeTrigger(BY_NAME(onEnemySpyUnitDestroyed));
         removeEnemySpyUnitOrders();
         despawnEnemySpyUnits();
-        accomplishMission(missionIds::CAPTURE_SUPPLY_DEPOT);
-        if (reportIsUndecided()) accomplishMission(missionIds::PREVENT_ENEMY_REPORT);
-        checkForVictory();
+        if (reportIsUndecided()) {
+            closeInPlay({missionIds::CAPTURE_SUPPLY_DEPOT, missionIds::PREVENT_ENEMY_REPORT});
+        } else {
+            closeInPlay({missionIds::CAPTURE_SUPPLY_DEPOT});
+        }
     }
 
     void removeEnemySpyUnitOrders() {
@@ -534,12 +561,12 @@ private:
 
     // Victory
 
-    void checkForVictory() {
-        if (areAccomplished({missionIds::CAPTURE_SUPPLY_DEPOT, missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS,
-                             missionIds::CAPTURE_AIRFIELD}) &&
-            decideVictory()) {
-            queueVictory();
-        }
+    /// Whether it has decided the victory just now.
+    bool checkForVictory() {
+        return !isDecided() &&
+               areAccomplished({missionIds::CAPTURE_SUPPLY_DEPOT, missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS,
+                                missionIds::CAPTURE_AIRFIELD}) &&
+               decideVictory();
     }
 
     void playVictory() override {

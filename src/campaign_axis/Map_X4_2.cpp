@@ -6,6 +6,7 @@
 #include "foundation/Hex.h"
 #include "foundation/StoredLists.h"
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -136,12 +137,24 @@ private:
     Stored<int> spyCarCutsceneShown{*this, "spyCarCutsceneShown", 0};
     Stored<int> cutsceneHighlightX{*this, "cutsceneHighlightX", noTile.x};
     Stored<int> cutsceneHighlightY{*this, "cutsceneHighlightY", noTile.y};
-    /// The units that hold each roadblock at the start; a unit leaves its list when it is lost, however it
-    /// goes.
-    StoredSet<UnitId> northernRoadblockLeft{*this, "northernRoadblockLeft"};
-    StoredSet<UnitId> southernRoadblockLeft{*this, "southernRoadblockLeft"};
-    /// The howitzers counted, each once, whether destroyed or taken.
-    StoredSet<UnitId> howitzersSilenced{*this, "howitzersSilenced"};
+
+    // Every way a unit leaves the enemy counts, each unit once: destroyed, taken, burnt out, lost aboard.
+    Ledger ledger{*this};
+    LossCount spyCarLosses{ledger, "spyCarsLost", AI_ID,
+                           [](Unit unit) { return contains(enemySpyCarUnitIds, unit.getId()); },
+                           [this](Unit) { incrementDestroySpyCarMissionProgress(); }};
+    LossCount northernRoadblockLosses{
+        ledger, "northernRoadblockLost", AI_ID,
+        [](Unit unit) { return contains(northernRoadblock, unit.getSquadId()); },
+        [this](Unit) { countLoss(northernRoadblockUnitsDestroyed, NUMBER_OF_ROADBLOCK_UNITS_NORTH); }};
+    LossCount southernRoadblockLosses{
+        ledger, "southernRoadblockLost", AI_ID,
+        [](Unit unit) { return contains(southernRoadblock, unit.getSquadId()); },
+        [this](Unit) { countLoss(southernRoadblockUnitsDestroyed, NUMBER_OF_ROADBLOCK_UNITS_SOUTH); }};
+    // Any howitzer of the enemy's, not only the four that never move.
+    LossCount howitzerLosses{ledger, "howitzersSilenced", AI_ID,
+                             [](Unit unit) { return unit.getTemplateId() == Units::L_ARTILLERY_HOWITZER; },
+                             [this](Unit) { incrementArtilleryMissionProgress(); }};
 
     // Start-up
 
@@ -149,6 +162,7 @@ private:
         constexpr UnitFilter spyCar{AI_ID, Units::L_TRUCK_RADIO};
         constexpr UnitFilter howitzer{AI_ID, Units::L_ARTILLERY_HOWITZER};
 
+        ledger.setTriggers();
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnBunkerClearedTrigger({AI_ID}, BY_NAME(onEnemyBunkerCleared));
         watchTheRadar();
@@ -159,15 +173,12 @@ private:
         host.addOnUnitHasAttackedTrigger(howitzer, BY_NAME(onEnemyArtilleryAttacked));
 
         host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyUnitDestroyed));
-        // What was aboard is lost with its carrier, which may be anybody's by then.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onCarrierLost));
         host.addOnUnitDestroyedTrigger(spyCar, BY_NAME(onEnemySpyCarDestroyed));
         host.addOnUnitDestroyedTrigger(howitzer, BY_NAME(onEnemyArtilleryDestroyed));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::N_BUILDING_TANKFACTORY},
                                        BY_NAME(onEnemyTankfactoryDestroyed));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BUILDING_TANKFACTORY},
                                       BY_NAME(onEnemyTankfactoryCaptured));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured));
 
         for (const Tile centre : roadblockApproaches) {
             utils.addOnEnterAreaTrigger(centre, 4, {PLAYER_ID}, StopUnit::yes, BY_NAME(onPlayerEnterArea));
@@ -181,7 +192,9 @@ private:
         host.gainGold(PLAYER_ID, 1250);
         blockAbilities({GlobalAbility::BLIMB});
         forbidCapturingTheSpyCars();
-        noteTheRoadblocks();
+        for (const UnitId car : enemySpyCarUnitIds) spyCarLosses.enlist(car);
+        for (const SquadId squad : northernRoadblock) northernRoadblockLosses.enlistSquad(squad);
+        for (const SquadId squad : southernRoadblock) southernRoadblockLosses.enlistSquad(squad);
     }
 
     void forbidCapturingTheSpyCars() {
@@ -201,16 +214,30 @@ private:
     // An objective opens with what has been counted so far.
     void startMission(MissionId id) {
         openMission(id);
-        if (id == missionIds::DESTROY_ENEMY_SPY_CARS) host.setMissionProgress(id, enemySpyCarsDestroyed);
-        if (id == missionIds::DESTROY_ROADBLOCKS) host.setMissionProgress(id, roadblocksDestroyed);
-        if (id == missionIds::DESTROY_ENEMY_ARTILLERY) host.setMissionProgress(id, artilleryDestroyed);
+        if (id == missionIds::DESTROY_ENEMY_SPY_CARS) setProgress(id, enemySpyCarsDestroyed);
+        if (id == missionIds::DESTROY_ROADBLOCKS) setProgress(id, roadblocksDestroyed);
+        if (id == missionIds::DESTROY_ENEMY_ARTILLERY) setProgress(id, artilleryDestroyed);
     }
 
     void startMissionsWithPause(std::initializer_list<MissionId> ids) {
-        utils.disablePlayerInteraction();
         for (const MissionId id : ids) startMission(id);
-        host.wait(2);
-        utils.enablePlayerInteraction();
+        holdPopupInPlay();
+    }
+
+    /// Progress stands still once the ending has begun.
+    void setProgress(MissionId id, int progress) {
+        if (utils.mayChangeObjective()) host.setMissionProgress(id, progress);
+    }
+
+    /// Closes the objective at once, and decides the victory if it completes it. Its popup is held before
+    /// anything else is shown, and the victory follows it.
+    void closeInPlay(MissionId id) {
+        if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
+        accomplishMission(id);
+        const bool won = (id == missionIds::DESTROY_ENEMY_SPY_CARS || id == missionIds::DESTROY_ROADBLOCKS) &&
+                         checkForVictory();
+        holdPopupInPlay();
+        if (won) queueVictory();
     }
 
     // Intro
@@ -238,7 +265,7 @@ private:
     void startTheMission() override {
         startMission(missionIds::DESTROY_ENEMY_SPY_CARS);
         startMission(missionIds::DETECT_ENEMY_SPY_CARS);
-        host.wait(2);
+        utils.holdForPopup();
     }
 
     // The tile that the next cutscene points at. There is one: a later event takes an earlier one's place.
@@ -305,10 +332,10 @@ private:
     }
 
     void incrementDetectSpyCarMissionProgress() {
-        host.setMissionProgress(missionIds::DETECT_ENEMY_SPY_CARS, ++enemySpyCarsDetected);
+        setProgress(missionIds::DETECT_ENEMY_SPY_CARS, ++enemySpyCarsDetected);
         if (enemySpyCarsDetected >= ENEMY_SPY_CARS_TO_DETECT) {
             host.removeTrigger(BY_NAME(onRadar));
-            accomplishMission(missionIds::DETECT_ENEMY_SPY_CARS);
+            closeInPlay(missionIds::DETECT_ENEMY_SPY_CARS);
         }
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareSpyCarDetectedCutscene));
     }
@@ -364,25 +391,18 @@ private:
         ++spyCarCutsceneShown;
     }
 
-    // Destroying them, revealed or not
-
-    // Only the five spy cars count, not any other radio truck that the enemy may field.
-    void onEnemySpyCarDestroyed(Unit car) {
-        if (contains(enemySpyCarUnitIds, car.getId()) &&
-            !isAccomplished(missionIds::DESTROY_ENEMY_SPY_CARS)) {
-            incrementDestroySpyCarMissionProgress();
-        }
-    }
+    // Destroying them, revealed or not. Only the five spy cars count, not any other radio truck that the
+    // enemy may field.
 
     void incrementDestroySpyCarMissionProgress() {
-        host.setMissionProgress(missionIds::DESTROY_ENEMY_SPY_CARS, ++enemySpyCarsDestroyed);
+        if (isAccomplished(missionIds::DESTROY_ENEMY_SPY_CARS)) return;
+        setProgress(missionIds::DESTROY_ENEMY_SPY_CARS, ++enemySpyCarsDestroyed);
         if (enemySpyCarsDestroyed < ENEMY_SPY_CARS_TO_DESTROY) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareSpyCarDestroyedCutscene));
             return;
         }
         host.removeTrigger(BY_NAME(onEnemySpyCarDestroyed));
-        accomplishMission(missionIds::DESTROY_ENEMY_SPY_CARS);
-        checkForVictory();
+        closeInPlay(missionIds::DESTROY_ENEMY_SPY_CARS);
     }
 
     void prepareSpyCarDestroyedCutscene() { play(BY_NAME(playSpyCarDestroyedCutscene)); }
@@ -429,43 +449,12 @@ private:
         startMissionsWithPause({missionIds::DESTROY_ROADBLOCKS, missionIds::CAPTURE_DESTROY_TANKFACTORY});
     }
 
-    void noteTheRoadblocks() {
-        for (const SquadId squad : northernRoadblock) {
-            for (const Unit unit : host.getSquadUnits(squad)) northernRoadblockLeft.add(unit.getId());
-        }
-        for (const SquadId squad : southernRoadblock) {
-            for (const Unit unit : host.getSquadUnits(squad)) southernRoadblockLeft.add(unit.getId());
-        }
-    }
-
-    // Destroyed, taken, burnt out or lost aboard: a unit of a roadblock is lost once, however it goes.
-    void onEnemyUnitDestroyed(Unit unit) { loseFromRoadblock(unit); }
-
-    void onCarrierLost(Unit carrier) {
-        for (const Unit passenger : Utils::lostAboard(carrier)) {
-            loseFromRoadblock(passenger);
-            onEnemySpyCarDestroyed(passenger);
-        }
-    }
-
-    void onEnemyBunkerCleared(Unit /*flamethrower*/, Unit bunker) { loseFromRoadblock(bunker); }
-
-    void onEnemyUnitCaptured(Unit /*capturer*/, Unit unit) {
-        loseFromRoadblock(unit);
-        if (unit.getTemplateId() == Units::L_ARTILLERY_HOWITZER) silenceHowitzer(unit);
-    }
-
-    void loseFromRoadblock(Unit unit) {
-        if (isAccomplished(missionIds::DESTROY_ROADBLOCKS)) return;
-        const UnitId id = unit.getId();
-        if (northernRoadblockLeft.contains(id)) {
-            northernRoadblockLeft.remove(id);
-            countLoss(northernRoadblockUnitsDestroyed, NUMBER_OF_ROADBLOCK_UNITS_NORTH);
-        } else if (southernRoadblockLeft.contains(id)) {
-            southernRoadblockLeft.remove(id);
-            countLoss(southernRoadblockUnitsDestroyed, NUMBER_OF_ROADBLOCK_UNITS_SOUTH);
-        }
-    }
+    // The ledger hears every loss of a roadblock, a spy car or a howitzer, each unit once: a bunker burnt out
+    // and knocked down later is one loss. A saved game may still call these registrations.
+    void onEnemyUnitDestroyed() {}
+    void onEnemyBunkerCleared() {}
+    void onEnemySpyCarDestroyed() {}
+    void onEnemyArtilleryDestroyed() {}
 
     // A roadblock falls once, however many more units it loses.
     void countLoss(Stored<int>& losses, int lossesToFall) {
@@ -474,14 +463,13 @@ private:
     }
 
     void incrementRoadblockMissionProgress() {
-        host.setMissionProgress(missionIds::DESTROY_ROADBLOCKS, ++roadblocksDestroyed);
+        setProgress(missionIds::DESTROY_ROADBLOCKS, ++roadblocksDestroyed);
         if (roadblocksDestroyed < ROADBLOCKS_TO_DESTROY) {
             host.runForPlayer(PLAYER_ID, BY_NAME(updateRoadblockMissionProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onEnemyUnitDestroyed));
-        accomplishMission(missionIds::DESTROY_ROADBLOCKS);
-        checkForVictory();
+        closeInPlay(missionIds::DESTROY_ROADBLOCKS);
     }
 
     void updateRoadblockMissionProgress() { play(BY_NAME(showRoadblockProgress)); }
@@ -530,26 +518,15 @@ private:
         startMissionsWithPause({missionIds::DESTROY_ENEMY_ARTILLERY});
     }
 
-    void onEnemyArtilleryDestroyed(Unit howitzer) { silenceHowitzer(howitzer); }
-
-    // A howitzer taken and lost again is not counted twice.
-    void silenceHowitzer(Unit howitzer) {
-        if (howitzersSilenced.contains(howitzer.getId()) ||
-            isAccomplished(missionIds::DESTROY_ENEMY_ARTILLERY)) {
-            return;
-        }
-        howitzersSilenced.add(howitzer.getId());
-        incrementArtilleryMissionProgress();
-    }
-
     void incrementArtilleryMissionProgress() {
-        host.setMissionProgress(missionIds::DESTROY_ENEMY_ARTILLERY, ++artilleryDestroyed);
+        if (isAccomplished(missionIds::DESTROY_ENEMY_ARTILLERY)) return;
+        setProgress(missionIds::DESTROY_ENEMY_ARTILLERY, ++artilleryDestroyed);
         if (artilleryDestroyed < ENEMY_ARTILLERIES_TO_DESTROY) {
             host.runForPlayer(PLAYER_ID, BY_NAME(updateArtilleryMissionProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onEnemyArtilleryDestroyed));
-        accomplishMission(missionIds::DESTROY_ENEMY_ARTILLERY);
+        closeInPlay(missionIds::DESTROY_ENEMY_ARTILLERY);
     }
 
     void updateArtilleryMissionProgress() { play(BY_NAME(showArtilleryProgress)); }
@@ -564,21 +541,24 @@ private:
     void onEnemyTankfactoryCaptured() {
         host.removeTrigger(BY_NAME(onEnemyTankfactoryCaptured));
         host.removeTrigger(BY_NAME(onEnemyTankfactoryDestroyed));
-        accomplishMission(missionIds::CAPTURE_DESTROY_TANKFACTORY);
+        closeInPlay(missionIds::CAPTURE_DESTROY_TANKFACTORY);
     }
 
     void onEnemyTankfactoryDestroyed() { onEnemyTankfactoryCaptured(); }
 
     // Victory. The first of the two tasks to be done gets a word of its own.
 
-    void checkForVictory() {
+    /// Right after either of them is accomplished. Whether it has decided the victory just now.
+    bool checkForVictory() {
         if (areAccomplished({missionIds::DESTROY_ENEMY_SPY_CARS, missionIds::DESTROY_ROADBLOCKS})) {
-            if (decideVictory()) queueVictory();
-        } else if (isAccomplished(missionIds::DESTROY_ENEMY_SPY_CARS)) {
+            return !isDecided() && decideVictory();
+        }
+        if (isAccomplished(missionIds::DESTROY_ENEMY_SPY_CARS)) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareSpyCarDestroyedCutscene));
         } else if (isAccomplished(missionIds::DESTROY_ROADBLOCKS)) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareRoadblockAccomplishedCutscene));
         }
+        return false;
     }
 
     void playVictory() override {

@@ -4,6 +4,7 @@
 #include "foundation/mission_framework.h"
 #include "mechanisms/AirfieldPlaneWaves.h"
 #include "mechanisms/BridgeCounter.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -193,15 +194,46 @@ private:
     AirfieldPlaneWaves planeWaves{*this, enemyPlaneWaves};
     Stored<int> cutsceneHighlightX{*this, "cutsceneHighlightX", noTile.x};
     Stored<int> cutsceneHighlightY{*this, "cutsceneHighlightY", noTile.y};
-    /// The bridges that the player has repaired and still holds, standing. Each counts once until it is lost.
-    StoredSet<UnitId> repairedBridges{*this, "repairedBridges"};
-    /// The crew that left the gun, while any of it is still the enemy's.
-    StoredSet<UnitId> gustavCrew{*this, "gustavCrew"};
     Handover<UnitId> abandonedGun{*this, "abandonedGun"};
+
+    // Every way a unit leaves a side counts, each unit once: destroyed, taken, lost aboard.
+    Ledger ledger{*this};
+    LossCount leaderLosses{ledger, "leaderLost", AI_ID,
+                           [](Unit unit) { return unit.getId() == ENEMY_LEADER_UNIT_ID; },
+                           [this](Unit) { leaderIsDone(); }};
+    LossCount gunLosses{ledger, "gunLost", AI_ID, [](Unit unit) { return unit.getId() == GUSTAV_UNIT_ID; },
+                        [this](Unit) { gunIsDone(); }};
+    // The crew is done with once no man of it is left in the enemy's hands.
+    LossCount crewLosses{ledger, "gunCrewLost", AI_ID, nullptr, [this](Unit) {
+                             if (host.getSquadUnits(enemySquadIds::GUSTAV_CREW).count() == 0) gunIsDone();
+                         }};
+    // The player's headquarters lost, taken by the enemy as surely as destroyed, loses the mission.
+    LossCount headquartersLosses{ledger, "headquartersLost", PLAYER_ID,
+                                 [](Unit unit) { return unit.getTemplateId() == Units::X_BUILDING_HQ; },
+                                 [this](Unit) { transitionToFail(); }};
+    // A wave whose plane is taken is gone as surely as one shot down.
+    LossCount westernWaveLosses{ledger, "westernWaveLost", AI_ID, nullptr,
+                                [this](Unit) { onWaveLoss(enemySquadIds::PLANE_WAVE_AIRFIELD_WEST); }};
+    LossCount easternWaveLosses{ledger, "easternWaveLost", AI_ID, nullptr,
+                                [this](Unit) { onWaveLoss(enemySquadIds::PLANE_WAVE_AIRFIELD_EAST); }};
+    /// The bridges standing whole in the player's hands, come there while the repairs are counted: repaired,
+    /// or taken whole, also back from the enemy. Each counts until it leaves his hands again: blown, wrecked
+    /// or taken by the enemy.
+    HoldCount mendedBridges{ledger,
+                            "repairedBridges",
+                            PLAYER_ID,
+                            [this](Unit bridge) {
+                                return bridge.getTemplateId() == Units::N_BRIDGE_M &&
+                                       bridge.getHealth() >= bridgeMaxHp &&
+                                       isInProgress(missionIds::REPAIR_ALL_BRIDGES);
+                            },
+                            [this](Unit) { onBridgeMended(); },
+                            [this](Unit) { onBridgeLost(); }};
 
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::L_BUILDING_AIRFIELD},
                                       BY_NAME(onEnemyAirfieldCaptured));
@@ -220,9 +252,6 @@ private:
         host.addOnSquadDestroyedTrigger(anySquad, BY_NAME(onEnemySquadDestroyed));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::X_ARTILLERY_GUSTAF}, BY_NAME(onGustavDestroyed));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_TRUCK_MINOR_LEADER}, BY_NAME(onEnemyLeaderDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyUnitCaptured));
-        // What was aboard is lost with its carrier, which may be anybody's by then.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onCarrierLost));
 
         host.addOnUnitOccupiedTrigger({PLAYER_ID}, BY_NAME(onRubberBoatOccupied));
         utils.addOnEnterAreaTrigger({15, 11}, 5, {PLAYER_ID}, StopUnit::yes,
@@ -291,6 +320,8 @@ private:
         reduceActionsOfEnemyUnits();
         for (const UnitId bridge : bridges) updateBridgeIsAttackable(bridge);
         planeWaves.onEnemyTurnStart();
+        westernWaveLosses.enlistSquad(enemySquadIds::PLANE_WAVE_AIRFIELD_WEST);
+        easternWaveLosses.enlistSquad(enemySquadIds::PLANE_WAVE_AIRFIELD_EAST);
         if (host.getSquadOrderCount(enemySquadIds::GUSTAV) <= 0) initGustav();
     }
 
@@ -309,11 +340,16 @@ private:
         if (squad == enemySquadIds::GUSTAV_CREW) gunIsDone();
     }
 
+    // A squad emptied by a capture is never reported destroyed. Both reports of one loss say the same.
+    void onWaveLoss(SquadId squad) {
+        if (host.getSquadUnits(squad).count() == 0) planeWaves.onEnemySquadDestroyed(squad);
+    }
+
     // The airfield, which the first selection points out
 
     void onPlayerUnitSelected() {
         host.removeTrigger(BY_NAME(onPlayerUnitSelected));
-        play(BY_NAME(startAirfieldMissionCutscene));
+        show(BY_NAME(startAirfieldMissionCutscene));
     }
 
     void startAirfieldMissionCutscene() {
@@ -342,16 +378,30 @@ private:
     }
 
     void onAirfieldFallen() {
-        accomplishMission(missionIds::CAPTURE_DESTROY_AIRFIELD);
+        const bool closed = closeNow(missionIds::CAPTURE_DESTROY_AIRFIELD);
         enemyAirfieldIsCapturedDestroyed = true;
         planeWaves.stopWesternWaves();
         planeWaves.stopEasternWaves();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldCapturedDestroyedCutscene));
+        if (closed) holdPopupInPlay();
+    }
+
+    /// Queues a presentation and plays the queue, unless the ending has begun: then nothing else is shown.
+    void show(Callback<> presentation) {
+        if (!isDecided()) play(presentation);
+    }
+
+    /// Accomplishes the objective at once, unless it is already or the ending forbids it; says whether it
+    /// did. The caller then holds its popup.
+    bool closeNow(MissionId id) {
+        if (isAccomplished(id) || !utils.mayChangeObjective(ACCOMPLISHED)) return false;
+        accomplishMission(id);
+        return true;
     }
 
     // The enemy blows the bridges: when the airfield falls, a unit comes near one, or a rubber boat is manned
 
-    void prepareAirfieldCapturedDestroyedCutscene() { play(BY_NAME(playAirfieldCapturedDestroyedCutscene)); }
+    void prepareAirfieldCapturedDestroyedCutscene() { show(BY_NAME(playAirfieldCapturedDestroyedCutscene)); }
 
     void playAirfieldCapturedDestroyedCutscene() {
         const Tile camera = cameraTile();
@@ -368,7 +418,7 @@ private:
 
         utils.disablePlayerInteraction();
         host.wait(2);
-        openMission(missionIds::REPAIR_ALL_BRIDGES);
+        if (openMission(missionIds::REPAIR_ALL_BRIDGES)) holdPopupInPlay();
         utils.enablePlayerInteraction();
         setUpLevelPhase(levelPhase::REPAIR_BRIDGES);
     }
@@ -383,7 +433,7 @@ private:
     void setOffTheDemolition() {
         host.removeTrigger(BY_NAME(onPlayerEnterBridgeArea));
         host.removeTrigger(BY_NAME(onRubberBoatOccupied));
-        play(BY_NAME(startDetonateBridgesCutscene));
+        show(BY_NAME(startDetonateBridgesCutscene));
     }
 
     // The airfield's fall may have blown the bridges meanwhile.
@@ -433,58 +483,43 @@ private:
         for (const Crossing& crossing : crossings) order(crossing.nest, AiOrder::DEFEND, crossing.post, 3);
     }
 
-    // The repairs. A bridge that the player repairs to full health counts once, until it is lost again:
-    // blown, wrecked, or taken by the enemy. The player's own detonations are shown at once.
+    // The repairs, counted from the demolition on: each bridge that stands whole in the player's hands counts
+    // once. The player's own detonations are shown at once.
 
     void setUpTriggersForBridges() {
         host.removeTrigger(BY_NAME(onPlayerEnterBridgeArea));
         host.removeTrigger(BY_NAME(onRubberBoatOccupied));
         host.addOnBridgeRepairTrigger({anyPlayer, Units::N_BRIDGE_M}, BY_NAME(onBridgeRepaired));
         host.addOnBridgeDetonateTrigger({anyPlayer, Units::N_BRIDGE_M}, BY_NAME(onBridgeDetonated));
-        host.addOnUnitDestroyedTrigger({anyPlayer, Units::N_BRIDGE_M}, BY_NAME(onBridgeWrecked));
-        host.addOnUnitCapturedTrigger({AI_ID, Units::N_BRIDGE_M}, BY_NAME(onBridgeTakenBack));
+        // A bridge that the player took whole before the demolition, its engineer dead, is his already.
+        const int counted = mendedBridges.heldNow();
+        mendedBridges.takeStock(bridges);
+        for (int bridge = counted; bridge < mendedBridges.heldNow(); ++bridge) onBridgeMended();
     }
 
     void removeTriggersForBridges() {
         host.removeTrigger(BY_NAME(onBridgeRepaired));
         host.removeTrigger(BY_NAME(onBridgeDetonated));
-        host.removeTrigger(BY_NAME(onBridgeWrecked));
-        host.removeTrigger(BY_NAME(onBridgeTakenBack));
     }
 
-    void onBridgeRepaired(Unit engineer, Unit bridge) {
-        if (engineer.getPlayerId() == PLAYER_ID) onPlayerRepairedBridge(bridge);
-    }
+    // The ledger hears the repairs: a bridge counts as it comes whole into the player's hands, so a whole
+    // bridge that is the enemy's counts nothing, whoever works on it.
+    void onBridgeRepaired() {}
 
-    void onPlayerRepairedBridge(Unit bridge) {
-        if (bridge.getHealth() < bridgeMaxHp || repairedBridges.contains(bridge.getId())) return;
-        repairedBridges.add(bridge.getId());
+    void onBridgeMended() {
         bridgeCounter.incrementBridgeMissionProgress();
+        if (isAccomplished(missionIds::REPAIR_ALL_BRIDGES)) holdPopupInPlay();
     }
 
-    void onBridgeDetonated(Unit engineer, Unit bridge) {
-        if (engineer.getPlayerId() != PLAYER_ID) return;
-        loseBridge(bridge);
-        play(BY_NAME(showBridgeProgress));
+    void onBridgeLost() {
+        if (isInProgress(missionIds::REPAIR_ALL_BRIDGES)) bridgeCounter.decrementBridgeMissionProgress();
     }
 
-    void onBridgeWrecked(Unit bridge) {
-        if (loseBridge(bridge)) host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeProgress));
+    void onBridgeDetonated(Unit engineer) {
+        if (engineer.getPlayerId() == PLAYER_ID) show(BY_NAME(showBridgeProgress));
     }
-
-    void prepareBridgeProgress() { play(BY_NAME(showBridgeProgress)); }
 
     void showBridgeProgress() { bridgeCounter.updateBridgeMissionProgress(); }
-
-    void onBridgeTakenBack(Unit /*capturer*/, Unit bridge) { onBridgeWrecked(bridge); }
-
-    /// Whether the bridge had counted.
-    bool loseBridge(Unit bridge) {
-        if (!repairedBridges.contains(bridge.getId())) return false;
-        repairedBridges.remove(bridge.getId());
-        bridgeCounter.decrementBridgeMissionProgress();
-        return true;
-    }
 
     // Nothing can be repaired deep in the enemy's rear.
     void onPlayerEngineerSelected(Unit engineer) {
@@ -501,7 +536,7 @@ private:
         host.removeTrigger(BY_NAME(onPlayerEnterEnemyHqArea));
         cutsceneHighlightX = tile.x;
         cutsceneHighlightY = tile.y;
-        play(BY_NAME(startRevealCutscene));
+        show(BY_NAME(startRevealCutscene));
     }
 
     void startRevealCutscene() {
@@ -582,7 +617,7 @@ private:
         host.removeTrigger(BY_NAME(onPlayerHasAttacked));
         spawnEnemyGustavCrew();
         replaceGustavWithAnOwnerlessGun(health);
-        play(BY_NAME(startGustavCrewEjectionCutscene));
+        show(BY_NAME(startGustavCrewEjectionCutscene));
     }
 
     // The camera stays on the gun.
@@ -598,7 +633,7 @@ private:
 
     void spawnEnemyGustavCrew() {
         for (const ShortSpawnRow& row : enemyGustavCrew) {
-            gustavCrew.add(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::GUSTAV_CREW, row));
+            crewLosses.enlist(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::GUSTAV_CREW, row));
         }
         order(enemySquadIds::GUSTAV_CREW, AiOrder::DEFEND, gustavTile, 2);
     }
@@ -615,60 +650,47 @@ private:
     }
 
     // The gun, the leader and the headquarters. Each counts, whether it has been shown or not; another gun or
-    // leader's truck that the enemy may field does not.
+    // leader's truck that the enemy may field does not. The ledger hears the placed gun and the leader go,
+    // however they go; the gun that the crew left behind belongs to nobody, and can only be destroyed.
 
     void onGustavDestroyed(Unit gun) {
-        if (gun.getId() == GUSTAV_UNIT_ID || gun.getId() == abandonedGun.get()) gunIsDone();
+        if (gun.getId() == abandonedGun.get()) gunIsDone();
     }
 
     void gunIsDone() {
         host.removeTrigger(BY_NAME(onGustavDestroyed));
-        if (!isAccomplished(missionIds::DESTROY_GUSTAV)) accomplishMission(missionIds::DESTROY_GUSTAV);
-        checkForVictory();
+        closeInPlay(missionIds::DESTROY_GUSTAV);
     }
 
-    void onEnemyLeaderDestroyed(Unit truck) {
-        if (truck.getId() == ENEMY_LEADER_UNIT_ID) leaderIsDone();
-    }
+    void onEnemyLeaderDestroyed() {}
 
     void leaderIsDone() {
         host.removeTrigger(BY_NAME(onEnemyLeaderDestroyed));
-        accomplishMission(missionIds::DESTROY_ENEMY_LEADER);
-        checkForVictory();
-    }
-
-    void onCarrierLost(Unit carrier) {
-        for (const Unit passenger : Utils::lostAboard(carrier)) {
-            if (passenger.getId() == ENEMY_LEADER_UNIT_ID &&
-                !isAccomplished(missionIds::DESTROY_ENEMY_LEADER)) {
-                leaderIsDone();
-            }
-            onGustavDestroyed(passenger);
-        }
-    }
-
-    // The leader taken is done with as surely as destroyed, and so is a crew whose last man is taken.
-    void onEnemyUnitCaptured(Unit /*capturer*/, Unit unit) {
-        if (unit.getId() == ENEMY_LEADER_UNIT_ID && !isAccomplished(missionIds::DESTROY_ENEMY_LEADER)) {
-            leaderIsDone();
-        }
-        if (!gustavCrew.contains(unit.getId())) return;
-        gustavCrew.remove(unit.getId());
-        if (host.getSquadUnits(enemySquadIds::GUSTAV_CREW).count() == 0) gunIsDone();
+        closeInPlay(missionIds::DESTROY_ENEMY_LEADER);
     }
 
     void onEnemyHqCaptured() {
         host.removeTrigger(BY_NAME(onEnemyHqCaptured));
         host.removeTrigger(BY_NAME(onEnemyHqDestroyed));
-        accomplishMission(missionIds::DESTROY_HQ);
-        checkForVictory();
+        closeInPlay(missionIds::DESTROY_HQ);
     }
 
     void onEnemyHqDestroyed() {
         host.removeTrigger(BY_NAME(onEnemyHqDestroyed));
         host.removeTrigger(BY_NAME(onEnemyHqCaptured));
-        accomplishMission(missionIds::DESTROY_HQ);
+        closeInPlay(missionIds::DESTROY_HQ);
+    }
+
+    /// Accomplishes it at once, and decides the victory if that completes it; then its popup is held.
+    void closeInPlay(MissionId id) {
+        if (!closeNow(id)) return;
         checkForVictory();
+        holdPopupInPlay();
+    }
+
+    // Taken by the enemy or destroyed, the player's headquarters is lost once.
+    void transitionToFail() override {
+        if (!isDecided()) CampaignMission::transitionToFail();
     }
 
     // Victory

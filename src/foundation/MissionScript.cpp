@@ -108,8 +108,12 @@ void MissionScript::accomplishMissionWithPause(MissionId id) { utils.setMissionS
 
 void MissionScript::accomplishInPlay(std::initializer_list<MissionId> ids) {
     if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
-    utils.disablePlayerInteraction();
     for (const MissionId id : ids) accomplishMission(id);
+    holdPopupInPlay();
+}
+
+void MissionScript::holdPopupInPlay() {
+    utils.disablePlayerInteraction();
     utils.holdForPopup();
     utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
     utils.presentationHasEnded();

@@ -71,6 +71,8 @@ protected:
     /// For an objective that an event closes: input is held for its popup, and given back only once nothing
     /// else is on screen, for something may have begun meanwhile.
     void accomplishInPlay(std::initializer_list<MissionId> ids);
+    /// That hold alone, for objectives that an event has just changed.
+    void holdPopupInPlay();
     void failMission(MissionId id);
     void failMissionWithPause(MissionId id);
 

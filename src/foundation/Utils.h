@@ -98,7 +98,7 @@ public:
         std::function<bool()> hasSomethingToDecide{};
         /// It belongs to the ending, so that it plays once the ending has begun.
         bool isTheEnding = false;
-        /// It was queued before the ending began: a victory comes after it, a defeat drops it.
+        /// It was queued before the ending's own presentations: a victory comes after it, a defeat drops it.
         bool isBeforeTheEnding = true;
     };
 
@@ -127,6 +127,8 @@ public:
     std::function<Ending()> ending = [] { return Ending::none; };
     /// While the ending settles the objectives that last until the end.
     bool isSettlingTheEnding = false;
+    /// From the moment the ending's own presentations are queued or played.
+    bool isTheEndingUnderWay = false;
     /// From the moment the outcome is on screen, nothing changes.
     bool isOutcomeShown = false;
     /// Whether an objective may turn so now, or, without a status, change its progress.

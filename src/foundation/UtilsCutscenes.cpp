@@ -71,6 +71,9 @@ void Utils::showMarker(Tile tile, MarkerSize size, std::optional<MarkerFlags> pl
 
 void Utils::cutsceneQueue() {
     while (!isWaitingForACutscene()) {
+        // What the ending has ruled out takes no input.
+        dropWhatTheEndingRulesOut();
+        if (queueTable.empty()) break;
         // Counters that are still on screen get time to finish.
         disablePlayerInteraction();
         host.wait(0.75);
@@ -99,7 +102,10 @@ bool Utils::isWaitingForACutscene() {
 }
 
 void Utils::enqueue(QueueEntry entry) {
-    entry.isBeforeTheEnding = ending() == Ending::none;
+    // What the human's turn brings in the order it was asked for, before the ending's own came, is shown
+    // before it.
+    entry.isBeforeTheEnding = !isTheEndingUnderWay;
+    if (entry.isTheEnding) isTheEndingUnderWay = true;
     queueTable.push_back(std::move(entry));
 }
 

@@ -36,6 +36,7 @@ void CampaignMission::startVictoryCutscene() {
     victoryIsDecided = true;
     if (utils.hasSomethingBeforeTheVictory()) return queueVictory();
     playing = Ending::victory;
+    utils.isTheEndingUnderWay = true;
     playVictory();
     utils.disablePlayerInteraction();
     victoryEndGame();

@@ -89,9 +89,15 @@ void Events::capture(Piece& capturer, Piece& unit) {
 }
 
 void Events::clear(Piece& flamethrower, Piece& bunker) {
-    lose(bunker, TriggerKind::BunkerCleared, bunker.owner, flamethrower.handle(), bunker.handle());
     // The crew burns with it, and the game reports the emplacement alone.
-    while (Piece* crew = bunker.firstCargo()) board.remove(*crew);
+    std::vector<Piece*> crew;
+    for (const auto& [id, unit] : board.units()) {
+        if (unit != &bunker && unit->isInside(bunker)) crew.push_back(unit);
+    }
+    for (Piece* burnt : crew) burnt->isBeingLost = true;
+    lose(bunker, TriggerKind::BunkerCleared, bunker.owner, flamethrower.handle(), bunker.handle());
+    for (Piece* burnt : crew) burnt->isBeingLost = false;
+    while (Piece* burnt = bunker.firstCargo()) board.remove(*burnt);
 }
 
 void Events::sight(Piece& seer, Piece& unit) {

@@ -22,6 +22,11 @@ LossCount::LossCount(Ledger& book, std::string_view key, PlayerId from, Belongs 
     book.losses.push_back(this);
 }
 
+void LossCount::readBack() const {
+    static_cast<void>(members.size());
+    static_cast<void>(gone.size());
+}
+
 void LossCount::enlistSquad(SquadId squad) {
     for (const Unit unit : ledger.host.getSquadUnits(squad)) enlist(unit.getId());
 }
@@ -46,6 +51,8 @@ HoldCount::HoldCount(Ledger& book, std::string_view key, PlayerId holder, Belong
       held(book, key) {
     book.holdings.push_back(this);
 }
+
+void HoldCount::readBack() const { static_cast<void>(held.size()); }
 
 void HoldCount::takeStock(std::span<const UnitId> units) {
     for (const UnitId id : units) {
@@ -76,21 +83,28 @@ void Ledger::setTriggers() {
     host.addOnBunkerClearedTrigger({}, BY_NAME(ledgerHearsClearing), name);
     host.addOnBridgeDetonateTrigger({}, BY_NAME(ledgerHearsDetonation), name);
     host.addOnBridgeRepairTrigger({}, BY_NAME(ledgerHearsRepair), name);
+    host.addOnGameResumeTrigger(BY_NAME(ledgerResumes), name);
+}
+
+void Ledger::ledgerResumes() {
+    for (const LossCount* count : losses) count->readBack();
+    for (const HoldCount* count : holdings) count->readBack();
 }
 
 void Ledger::hearLoss(Unit unit, PlayerId from, bool withCargo) {
+    // The game reports a lost carrier alone; the crew of an emplacement burns with it. The carrier is told of
+    // first, and what was aboard after it, read as it stood at the loss.
+    const std::vector<Unit> cargo = withCargo ? Utils::lostAboard(unit) : std::vector<Unit>{};
     for (LossCount* count : losses) count->hear(unit, from);
     for (HoldCount* count : holdings) count->hearLoss(unit, from);
-    if (!withCargo) return;
-    // The game reports a lost carrier alone; the crew of an emplacement burns with it.
-    for (const Unit cargo : Utils::lostAboard(unit)) hearLoss(cargo, cargo.getPlayerId(), false);
+    for (const Unit aboard : cargo) hearLoss(aboard, aboard.getPlayerId(), false);
 }
 
 void Ledger::ledgerHearsDestruction(Unit unit) { hearLoss(unit, unit.getPlayerId(), true); }
 
 void Ledger::ledgerHearsCapture(Unit capturer, Unit unit) {
-    // The unit is the capturer's by now; a wreck or a cleared bunker had been lost already.
-    hearLoss(unit, otherSide(capturer.getPlayerId()), false);
+    // The unit is the capturer's by now. A wreck was lost already, and nobody loses it again.
+    if (unit.getHealth() > 0) hearLoss(unit, otherSide(capturer.getPlayerId()), false);
     for (HoldCount* count : holdings) count->hearGain(unit);
 }
 

@@ -30,12 +30,16 @@ public:
     /// Adds the unit to the count whatever `belongs` says, for units known by their id: a squad's, a wave's.
     void enlist(UnitId unit) { members.add(unit); }
     void enlistSquad(SquadId squad);
+    /// For a registration of the map's own that hears one road: the unit has left the side by it. What the
+    /// ledger hears of the same unit counts nothing more.
+    void heard(Unit unit) { hear(unit, side); }
     bool hasLost(UnitId unit) const { return gone.contains(unit); }
     int lostSoFar() const { return gone.size(); }
 
 private:
     friend class Ledger;
     void hear(Unit unit, PlayerId from);
+    void readBack() const;
 
     Ledger& ledger;
     std::string membersKey;
@@ -59,6 +63,7 @@ public:
 
 private:
     friend class Ledger;
+    void readBack() const;
     void hearGain(Unit unit);
     void hearLoss(Unit unit, PlayerId from);
 
@@ -81,6 +86,8 @@ private:
     friend class LossCount;
     friend class HoldCount;
 
+    /// A resumed game reads what the counts have heard at once, not in the middle of an event.
+    void ledgerResumes();
     void ledgerHearsDestruction(Unit unit);
     void ledgerHearsCapture(Unit capturer, Unit unit);
     void ledgerHearsClearing(Unit flamethrower, Unit emplacement);

@@ -34,9 +34,13 @@ private:
         storeValues();
         openMission(missionIds::destroyHQ);
         openMission(missionIds::destroyAC);
-        spawnAllAboard(Units::L_SHIP_LCT, 0, noSquad, landingParty);
+        // The landing party is the Allies' way to the headquarters, whichever seat plays them.
+        spawnAllAboard(Units::L_SHIP_LCT, host.getPlayerByFactionID(FactionId::ALLIES), noSquad,
+                       landingParty);
     }
 
+    // The headquarters can only be destroyed, and the carriers count as they are sunk, in whichever hands: a
+    // carrier taken is still afloat.
     void HQDestroyed() { host.endMultiplayerGame(host.getPlayerByFactionID(FactionId::ALLIES)); }
 
     void ACDestroyed() {

@@ -52,14 +52,17 @@ private:
         alliedPlayer = host.getPlayerByFactionID(FactionId::ALLIES);
     }
 
+    // A loss is reported for the player who had the unit; the other may have lost his own aboard it.
     void checkForEndX() {
         getPlayers();
         checkForEnd(alliedPlayer);
+        checkForEnd(axisPlayer);
     }
 
     void checkForEndL() {
         getPlayers();
         checkForEnd(axisPlayer);
+        checkForEnd(alliedPlayer);
     }
 
     void checkForEnd(PlayerId player) {

@@ -514,31 +514,47 @@ private:
         host.addOnUnitDestroyedTrigger({AI_ID, Units::TUT_X_PLANE_LIGHT}, BY_NAME(finalAttacks));
     }
 
-    // Each of the five defenders attacks once, in any order
+    // Each of the five defenders attacks once, in any order. A lesson whose defender or target is gone is
+    // skipped: a missing unit must not hold the victory up.
 
     void finalAttacks() {
         openStep(BY_NAME(finalAttacks));
-        int left = leftToDo();
-        // A nest that is lost, or has no attack left, must not hold the victory up.
-        if (left == 0 || (left < mgTruckAttack && nestsReadyToFire().empty())) {
+        const int left = leftToDo();
+        const bool tankOffered = left >= tankAttack && canStrike(tank, enemyTank);
+        const bool atOffered = left % tankAttack >= atInfantryAttack && canStrike(atInfantry, enemyTank);
+        const bool truckOffered = left % atInfantryAttack >= mgTruckAttack && canTheTruckStrike();
+        const bool nestsOffered =
+            left % mgTruckAttack > 0 && isThereAnEnemyOn(enemyMg2) && !nestsReadyToFire().empty();
+        if (!tankOffered && !atOffered && !truckOffered && !nestsOffered) {
             startVictoryCutscene();
             return;
         }
         lookAt({6, 6});
         if (left == allFinalAttacks) host.displaySubtitle(Text::T_TUTORIAL2_PRIMARY_FLAVOR34);
-        if (left >= tankAttack) {
-            tankSelection();
-            left -= tankAttack;
-        }
-        if (left >= atInfantryAttack) {
-            atInfantrySelection();
-            left -= atInfantryAttack;
-        }
-        if (left >= mgTruckAttack) {
-            mgTruckSelection();
-            left -= mgTruckAttack;
-        }
-        if (left > 0) mgNestSelection();
+        if (tankOffered) tankSelection();
+        if (atOffered) atInfantrySelection();
+        if (truckOffered) mgTruckSelection();
+        if (nestsOffered) mgNestSelection();
+    }
+
+    /// One that the last attack has left without health is on its way out.
+    bool isThereAnEnemyOn(Attacker target) const {
+        const auto unit = host.getUnitAt(attackerMovePos[target]);
+        return unit && unit->getPlayerId() == AI_ID && unit->getHealth() > 0;
+    }
+
+    bool stands(Tile tile, Units kind) const {
+        const auto unit = host.getUnitAt(tile);
+        return unit && unit->getPlayerId() == PLAYER_ID && unit->getTemplateId() == kind;
+    }
+
+    bool canStrike(PlayerUnit defender, Attacker target) const {
+        const Units kind = defender == tank ? Units::TUT_L_TANK_MEDIUM : Units::TUT_L_INFANTRY_AT;
+        return stands(playerUnitStartPos[defender], kind) && isThereAnEnemyOn(target);
+    }
+
+    bool canTheTruckStrike() const {
+        return stands(playerReinforcementsPos::lastStop, Units::TUT_L_TRUCK_MG) && isThereAnEnemyOn(enemyAt2);
     }
 
     void tickOff(int attack) { setLeftToDo(leftToDo() - attack); }

@@ -22,7 +22,10 @@ public:
     bool canBeSaved() const final { return false; }
 
 protected:
-    Tutorial(ScriptManager& game, const TutorialSetup& tutorial) : MapScript(game), setup(tutorial) {}
+    Tutorial(ScriptManager& game, const TutorialSetup& tutorial) : MapScript(game), setup(tutorial) {
+        // Once the victory has begun, input is never given back.
+        utils.ending = [this] { return isWon ? Utils::Ending::victory : Utils::Ending::none; };
+    }
 
     // What a tutorial fills in, in the order in which it is called
 

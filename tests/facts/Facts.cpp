@@ -27,7 +27,9 @@ int countLiving(const Game& game, Test test) {
 /// Whether the unit has left the player at some moment: gone, another's now, or taken for a while.
 bool isLostBy(PlayerId player, const Piece& unit) {
     const PlayerId other = 1 - player;
-    return unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit) ||
+    // A unit burnt out of its squad, or taken, has left it, though its owner may have it again.
+    const bool hasLeftItsSquad = unit.firstSquad != noSquad && unit.squad != unit.firstSquad;
+    return unit.isGone || unit.owner != player || unit.isBeingLost || isWreck(unit) || hasLeftItsSquad ||
            ((player == 0 || player == 1) && unit.hasBelongedTo(other));
 }
 
@@ -92,7 +94,11 @@ Fact takenOut(int unit) {
 
 Fact gone(int unit) {
     return {fmt::format("unit {} is gone", unit),
-            [=](const Game& game) { return livingUnit(game, unit) == nullptr; },
+            [=](const Game& game) {
+                const Piece* piece = livingUnit(game, unit);
+                // A crew burning with its emplacement leaves the board as the event ends.
+                return piece == nullptr || (piece->isBeingLost && piece->carrier != nullptr);
+            },
             {{.what = Aim::destroy, .unit = unit}}};
 }
 

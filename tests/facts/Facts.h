@@ -82,7 +82,7 @@ Fact lostBy(PlayerId player, int unit);
 /// burnt-out bunker again, or take a gun back, but it has been taken out once.
 bool isTakenOut(const headless::Game& game, int unit);
 Fact takenOut(int unit);
-/// The unit is off the board: destroyed, removed, or lost with its carrier.
+/// The unit is off the board: destroyed, removed, or lost with its carrier or emplacement.
 Fact gone(int unit);
 /// No living unit is in the squad; a captured unit has left it.
 Fact squadGone(int squad);
@@ -134,6 +134,8 @@ struct ObjectiveFacts {
     std::optional<Fact> failed = std::nullopt;
     /// It stands for keeping something, so it is never ACCOMPLISHED in a game that is lost.
     bool keeps = false;
+    /// A count that stops at its goal: its progress never passes this (0: no such goal).
+    int mostProgress = 0;
 };
 
 struct MissionFacts {
@@ -145,6 +147,8 @@ struct MissionFacts {
     /// On a map that two humans play: how the board stands when that player has won.
     std::optional<Fact> winner0;
     std::optional<Fact> winner1;
+    /// What must never hold at rest.
+    std::vector<Fact> never = {};
 };
 
 /// The facts of the map, or none for a map that has no table.

@@ -40,6 +40,18 @@ Fact headquartersFallen() { return destroyedAtLeast(1, Units::X_BUILDING_HQ_NOTC
 /// The Axis win when both Allied carriers are sunk.
 Fact carriersSunk() { return destroyedAtLeast(2, Units::L_SHIP_AC); }
 
+/// An Allied landing craft that came onto the board in the hands of the Axis player: the landing party
+/// is the Allies' way to the headquarters.
+Fact alliedLandingBornAxis() {
+    return {"an Allied landing craft came onto the board as the Axis player's",
+            [](const headless::Game& game) {
+                const PlayerId axis = game.factions[0] == FactionId::AXIS ? 0 : 1;
+                return std::ranges::any_of(game.board.everyUnit(), [axis](const headless::Piece& unit) {
+                    return unit.firstOwner == axis && unit.kind == Units::L_SHIP_LCT;
+                });
+            }};
+}
+
 Fact hasWon(PlayerId player) {
     return any({all({plays(player, FactionId::ALLIES), headquartersFallen()}),
                 all({plays(player, FactionId::AXIS), carriersSunk()})});
@@ -60,6 +72,8 @@ MissionFacts MP1_2Facts() {
             },
         .winner0 = hasWon(0),
         .winner1 = hasWon(1),
+        // Each side's forces, the landing party too, go to the player who plays that side.
+        .never = {alliedLandingBornAxis()},
     };
 }
 

@@ -24,6 +24,26 @@ Fact takenOutAtLeast(int count, std::vector<Units> kinds, std::vector<int> excep
              {.what = Aim::destroy, .owner = 1, .kind = Units::N_EMPLACEMENT_BUNKERTOWER}}};
 }
 
+/// The squad has come onto the board, and none of it is left, but those that go down now with what they are
+/// aboard, at any depth: the crew of an emplacement that is being burnt out.
+Fact squadBeaten(int squad) {
+    return {fmt::format("squad {} has come and is gone", squad),
+            [=](const headless::Game& game) {
+                const bool hasCome = std::ranges::any_of(
+                    game.board.everyUnit(),
+                    [&](const headless::Piece& unit) { return unit.firstSquad == SquadId{squad}; });
+                return hasCome && std::ranges::none_of(game.board.units(), [&](const auto& entry) {
+                           const headless::Piece& unit = *entry.second;
+                           if (unit.squad != SquadId{squad}) return false;
+                           for (const headless::Piece* at = &unit; at != nullptr; at = at->carrier) {
+                               if (at->isBeingLost) return false;
+                           }
+                           return true;
+                       });
+            },
+            {{.what = Aim::destroy, .squad = squad}}};
+}
+
 }  // namespace
 
 MissionFacts Map_L1_1Facts() {
@@ -34,8 +54,8 @@ MissionFacts Map_L1_1Facts() {
 
     // The gun and the tower on the beach each count once, destroyed, captured or burnt out.
     const Fact beachTakenOut = all({takenOut(beachCannon), takenOut(beachBunker)});
-    // The counter-attack is six men in two squads, and every one of them must fall.
-    const Fact counterAttackBeaten = all({squadGone(attackSquadOne), squadGone(attackSquadTwo)});
+    // The counter-attack is six men in two squads, and every one of them must fall once they have come.
+    const Fact counterAttackBeaten = all({squadBeaten(attackSquadOne), squadBeaten(attackSquadTwo)});
     const Fact landed = cannotSay("units are counted ashore as they leave their landing craft");
     // Guns and bunkers of four kinds count together, less the two on the beach.
     const Fact bunkersTakenOut =
@@ -52,7 +72,8 @@ MissionFacts Map_L1_1Facts() {
             {
                 {.id = 1, .accomplished = landed},
                 {.id = 2, .accomplished = beachTakenOut, .completes = beachTakenOut},
-                {.id = 3, .accomplished = bunkersTakenOut, .completes = bunkersTakenOut},
+                // Seven guns and bunkers; the count stops with the objective.
+                {.id = 3, .accomplished = bunkersTakenOut, .completes = bunkersTakenOut, .mostProgress = 7},
                 // The squads come onto the board before the objective opens, so while it is under way an
                 // empty squad is one that has been beaten.
                 {.id = 4, .accomplished = counterAttackBeaten, .completes = counterAttackBeaten},

@@ -25,9 +25,10 @@ Fact takenAtLeast(int count, PlayerId player, Units kind) {
 
 MissionFacts Map_L1_2Facts() {
     constexpr int airfieldOwner = 1;
-    // The two breaches, three barricades each; a barricade falls destroyed, burnt out or taken over.
-    const Fact leftBreachOpen = all({lostBy(1, 60), lostBy(1, 5), lostBy(1, 2)});
-    const Fact rightBreachOpen = all({lostBy(1, 51), lostBy(1, 87), lostBy(1, 8)});
+    // The two breaches, three barricades each; a barricade falls destroyed, burnt out or taken over, and has
+    // fallen though the enemy man it again.
+    const Fact leftBreachOpen = all({takenOut(60), takenOut(5), takenOut(2)});
+    const Fact rightBreachOpen = all({takenOut(51), takenOut(87), takenOut(8)});
     // The ten defenders of the beach are the four beach squads.
     const Fact beachCleared = all({squadGone(1), squadGone(2), squadGone(3), squadGone(4)});
     // Any of the enemy's airfields, taken or destroyed; once taken it counts, though the enemy retake it.

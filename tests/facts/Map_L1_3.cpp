@@ -9,12 +9,26 @@
 namespace missions::tests {
 namespace {
 
-Fact takenOutAtLeast(int count, Units kind) {
+/// Whether the unit goes down now with what it is aboard, at any depth: the crew of an emplacement that is
+/// being burnt out.
+bool isGoingDown(const headless::Piece& unit) {
+    for (const headless::Piece* at = &unit; at != nullptr; at = at->carrier) {
+        if (at->isBeingLost) return true;
+    }
+    return false;
+}
+
+/// At least that many units of that kind have left the computer's hands, whichever way, each counted once:
+/// his own from the start, taken out, and those he came by later, gone from him.
+Fact lostByTheComputerAtLeast(int count, Units kind) {
     return {fmt::format("{} or more {} of the computer's have been taken out", count, headless::nameOf(kind)),
             [=](const headless::Game& game) {
                 return std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& piece) {
-                           return piece.firstOwner == 1 && piece.kind == kind &&
-                                  isTakenOut(game, piece.id.value);
+                           if (piece.kind != kind || !piece.hasBelongedTo(1)) return false;
+                           if (piece.isGone || isGoingDown(piece) || piece.owner != 1) return true;
+                           // His own, taken out once: taken over, though he took it back, or burnt out.
+                           return piece.firstOwner == 1 &&
+                                  (piece.hasBelongedTo(0) || isTakenOut(game, piece.id.value));
                        }) >= count;
             },
             {{.what = Aim::destroy, .owner = 1, .kind = kind}}};
@@ -41,10 +55,11 @@ MissionFacts Map_L1_3Facts() {
                 {.id = 2, .accomplished = outpostTaken, .completes = outpostTaken},
                 // An emplacement that fell before the river was pointed out is gone all the same.
                 {.id = 3, .accomplished = riverCleared, .completes = riverCleared},
-                // Destroyed, taken over or lost aboard: whichever way it goes, a gun fires no more.
+                // Destroyed, taken over, burnt out or lost aboard: whichever way it goes, a gun fires no
+                // more. Every gun of the computer's counts, also one that he took or built.
                 {.id = 4,
-                 .accomplished = takenOutAtLeast(8, Units::X_ARTILLERY_AA),
-                 .completes = takenOutAtLeast(8, Units::X_ARTILLERY_AA)},
+                 .accomplished = lostByTheComputerAtLeast(8, Units::X_ARTILLERY_AA),
+                 .completes = lostByTheComputerAtLeast(8, Units::X_ARTILLERY_AA)},
                 {.id = 5, .accomplished = cannotSay("a paratrooper drop is counted as it lands")},
             },
         .winner0 = std::nullopt,

@@ -44,12 +44,19 @@ MissionFacts Map_L2_2Facts() {
     facts.victory = all({factoriesTaken, atLeast(1, 0, Units::L_BUILDING_HQ)});
     facts.defeat = headquartersLost;
     facts.objectives = {
-        {.id = 1, .accomplished = factoriesTaken},
+        // All three held can only be by three captures, the last of them just now.
+        {.id = 1, .accomplished = factoriesTaken, .completes = factoriesTaken},
         // Captured or destroyed: either way the computer no longer has it.
-        {.id = 2, .accomplished = any({ownedBy(0, airfield), gone(airfield)})},
-        {.id = 3, .accomplished = ownedBy(0, outpost), .failed = gone(outpost)},
+        {.id = 2,
+         .accomplished = any({ownedBy(0, airfield), gone(airfield)}),
+         .completes = lostBy(1, airfield)},
+        // Taken once is enough, though the computer takes it back.
+        {.id = 3,
+         .accomplished = ownedBy(0, outpost),
+         .completes = heldOnceBy(0, outpost),
+         .failed = gone(outpost)},
         // Tanks destroyed or taken.
-        {.id = 4, .accomplished = enemyTanksLostAtLeast(7)},
+        {.id = 4, .accomplished = enemyTanksLostAtLeast(7), .completes = enemyTanksLostAtLeast(7)},
     };
     return facts;
 }

@@ -37,14 +37,19 @@ MissionFacts Map_L2_3Facts() {
     // Large bridges and mines are no force to fight on with.
     facts.defeat = hasNothingBut(0, {Units::N_BRIDGE_L, Units::N_MINE_LAND});
     facts.objectives = {
-        {.id = 1, .accomplished = heldBy(0, bridge)},
+        // The bridge held, however it came to the player: taken, as a wreck too, or repaired whole.
+        {.id = 1, .accomplished = heldBy(0, bridge), .completes = heldBy(0, bridge)},
+        // Kept to the end: it has no condition of its own to close on.
         {.id = 2, .accomplished = heldBy(0, bridge), .keeps = true},
-        {.id = 3, .accomplished = ownedBy(0, hq)},
-        {.id = 6, .accomplished = artilleryDestroyed},
+        {.id = 3, .accomplished = ownedBy(0, hq), .completes = heldOnceBy(0, hq)},
+        {.id = 6, .accomplished = artilleryDestroyed, .completes = artilleryDestroyed},
         // Captured or destroyed: either way the computer no longer has it.
-        {.id = 4, .accomplished = lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY)},
-        {.id = 5, .accomplished = any({ownedBy(0, outpost), gone(outpost)})},
-        // The scout is called down onto a tile of the area over the guns.
+        {.id = 4,
+         .accomplished = lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY),
+         .completes = lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY)},
+        {.id = 5, .accomplished = any({ownedBy(0, outpost), gone(outpost)}), .completes = lostBy(1, outpost)},
+        // The scout is called down onto a tile of the area over the guns. No whole condition: the call is an
+        // act, and a scout that flies in later counts for nothing.
         {.id = 7,
          .accomplished =
              any({scoutRow(28), scoutRow(29), scoutRow(30), scoutRow(31), scoutRow(32), scoutRow(33)})},

@@ -1,10 +1,25 @@
 #include "facts/Facts.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace missions::tests {
-namespace {}  // namespace
+namespace {
+
+/// The unit, the player's, stands on the tile, not as cargo.
+Fact unitStandsOn(int unit, Tile tile, PlayerId player) {
+    return {fmt::format("player {} has unit {} on ({}, {})", player, unit, tile.x, tile.y),
+            [=](const headless::Game& game) {
+                const headless::Piece* piece = game.board.find(UnitId{unit});
+                return piece != nullptr && !piece->isBeingLost && piece->owner == player &&
+                       piece->tile == tile && piece->carrier == nullptr;
+            },
+            {{.what = Aim::occupy, .owner = player, .kind = Units::X_ARTILLERY_GUSTAF, .tile = tile}}};
+}
+
+}  // namespace
 
 MissionFacts Map_L3_2Facts() {
     constexpr int gun = 9;
@@ -20,13 +35,11 @@ MissionFacts Map_L3_2Facts() {
     // The gun becomes capturable only once every guard is dead.
     const Fact gunTaken = all({ownedBy(0, gun), squadGone(guards), squadGone(extraGuards)});
     // The gun is stopped on the tile as it enters it, and the entry closes the evacuation.
-    const Fact gunEvacuated = all({ownedBy(0, gun), standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF)});
+    const Fact gunEvacuated = unitStandsOn(gun, evacuationTile, 0);
 
     MissionFacts facts;
     // The gun stands on the evacuation tile when the win is decided; the victory then drives it off the map.
-    facts.victory = all({any({ownedBy(0, gun), gone(gun)}),
-                         any({standsOn(evacuationTile, 0, Units::X_ARTILLERY_GUSTAF), gone(gun)}),
-                         squadGone(guards), squadGone(extraGuards)});
+    facts.victory = all({any({gunEvacuated, gone(gun)}), squadGone(guards), squadGone(extraGuards)});
     // The gun destroyed, or fled over a bridge; scouts, mines and obstacles are no force to fight on with.
     facts.defeat =
         any({gone(gun), hasNothingBut(0, {Units::N_MINE_LAND, Units::L_PLANE_SCOUT, Units::N_EMPLACEMENT_WIRE,

@@ -13,6 +13,16 @@ Fact notHeldBy(PlayerId player, int unit) {
             {{.what = Aim::destroy, .unit = unit}}};
 }
 
+/// The board keeps no track of where a unit has been: that the gun once reached the border is kept only by
+/// its objective, whose own fact holds the board to the gun's standing there as it closed.
+Fact reached(Tile border, int objective) {
+    return {"the gun has once reached (" + std::to_string(border.x) + ", " + std::to_string(border.y) + ")",
+            [=](const headless::Game& game) {
+                return game.objectives.read(MissionId{objective}).status == MissionStatus::ACCOMPLISHED;
+            },
+            {{.what = Aim::occupy, .kind = Units::X_ARTILLERY_GUSTAF, .tile = border}}};
+}
+
 }  // namespace
 
 MissionFacts Map_L3_3Facts() {
@@ -20,7 +30,6 @@ MissionFacts Map_L3_3Facts() {
     constexpr int northernFactory = 5, northernAirfield = 6, southernOutpost = 7;
     constexpr int southernBridge = 1;
     constexpr Tile eastBorder{27, 11};
-    constexpr Tile southernBridgeTile{12, 3};
 
     // Taken or destroyed: either way the computer no longer has it. A building destroyed in the player's
     // hands was counted when he took it.
@@ -36,21 +45,19 @@ MissionFacts Map_L3_3Facts() {
     const Fact gunAtTheBorder = standsOn(eastBorder, 0, Units::X_ARTILLERY_GUSTAF);
 
     MissionFacts facts;
-    // The gun may have rolled on from the border by the time the last building falls, so the board cannot
-    // show that it got there.
-    facts.victory = all({buildingsTaken, gunKept, cannotSay("that the gun once reached the east border")});
-    // The gun is the human's from the intro on; destroyed, it stands nowhere.
-    facts.defeat = all({lostAtLeast(1, 0, Units::X_ARTILLERY_GUSTAF), noneOf(0, Units::X_ARTILLERY_GUSTAF),
-                        noneOf(1, Units::X_ARTILLERY_GUSTAF)});
+    // The gun may have rolled on from the border by the time the last building falls.
+    facts.victory = all({buildingsTaken, gunKept, reached(eastBorder, 2)});
+    // The gun is the human's from the intro on, and lost however it leaves him: destroyed, taken, or aboard.
+    facts.defeat = lostAtLeast(1, 0, Units::X_ARTILLERY_GUSTAF);
     facts.objectives = {
         {.id = 1, .accomplished = buildingsTaken, .completes = buildingsDown},
         {.id = 2, .accomplished = gunAtTheBorder, .completes = gunAtTheBorder},
         // Kept to the victory, which the second of the buildings and the border brings.
         {.id = 4, .accomplished = gunKept, .completes = all({buildingsDown, gunAtTheBorder}), .keeps = true},
-        // Taken by the human, wreck or not, or repaired by him to whole, which hands him a wreck. Of these
-        // roads the board shows only that he has held it.
+        // Taken by either side, wreck or not, or repaired to whole by either. Of these roads the board shows
+        // for good only that the human has held it.
         {.id = 3,
-         .accomplished = any({standsOn(southernBridgeTile, 0, Units::N_BRIDGE_M), whole(southernBridge)}),
+         .accomplished = any({lostBy(1, southernBridge), whole(southernBridge)}),
          .completes = heldOnceBy(0, southernBridge)},
     };
     return facts;

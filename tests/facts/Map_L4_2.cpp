@@ -1,6 +1,32 @@
+#include <fmt/format.h>
+
 #include "facts/Facts.h"
 
 namespace missions::tests {
+namespace {
+
+using headless::Game;
+using headless::Piece;
+
+/// The bridge is the player's, whole or as a wreck.
+Fact heldBy(PlayerId player, int bridge) {
+    return {fmt::format("player {} holds bridge {}, whole or as a wreck", player, bridge),
+            [=](const Game& game) {
+                const Piece* piece = game.board.find(UnitId{bridge});
+                return piece != nullptr && piece->owner == player && !piece->isBeingLost;
+            },
+            {{.what = Aim::capture, .unit = bridge}}};
+}
+
+/// Where a unit has been the board cannot say; the drop zone's objective stands for it, and its own fact
+/// holds it to a unit in the zone.
+Fact dropZoneReached() {
+    return {"objective 1 stands accomplished", [](const Game& game) {
+                return game.objectives.read(MissionId{1}).status == MissionStatus::ACCOMPLISHED;
+            }};
+}
+
+}  // namespace
 
 MissionFacts Map_L4_2Facts() {
     constexpr int tankFactory = 0;
@@ -10,8 +36,9 @@ MissionFacts Map_L4_2Facts() {
     constexpr int airfieldSouthWest = 5;
     constexpr int velloran = 11;
     MissionFacts facts;
-    facts.victory = cannotSay(
-        "the drop zone was reached once, and the factory and the HQ taken once may have been taken back");
+    // The factory and the HQ may have been taken back since.
+    facts.victory =
+        all({dropZoneReached(), heldOnceBy(0, tankFactory), lostAtLeast(1, 1, Units::X_BUILDING_HQ)});
     // Once taken the factory cannot be attacked, so it falls either before its capture or while the
     // human holds it: both lose the mission.
     facts.defeat = gone(tankFactory);
@@ -34,10 +61,10 @@ MissionFacts Map_L4_2Facts() {
         {.id = 3,
          .accomplished = lostAtLeast(1, 1, Units::X_BUILDING_HQ),
          .completes = lostAtLeast(1, 1, Units::X_BUILDING_HQ)},
-        // The last count is a capture by the human or a repair to full health; a bridge that was lost
-        // and taken again counts again, so only the last one is sure.
+        // The last count is a capture by the human, of a wreck too, or a repair to full health; a bridge
+        // that was lost and taken again counts again, so only the last one is sure.
         {.id = 4,
-         .accomplished = any({ownedBy(0, bridgeNorth), ownedBy(0, bridgeSouth), ownedBy(0, bridgeSouthRail),
+         .accomplished = any({heldBy(0, bridgeNorth), heldBy(0, bridgeSouth), heldBy(0, bridgeSouthRail),
                               whole(bridgeNorth), whole(bridgeSouth), whole(bridgeSouthRail)}),
          // All three standing in the human's hands, however each came to him.
          .completes = all({ownedBy(0, bridgeNorth), ownedBy(0, bridgeSouth), ownedBy(0, bridgeSouthRail)})},

@@ -10,9 +10,9 @@ MissionFacts Map_L4_3Facts() {
     const Fact hqFallen = lostAtLeast(1, 1, Units::X_BUILDING_HQ);
     const Fact factoryFallen = lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY);
     MissionFacts facts;
-    // The victory comes with the fall of the second building.
-    facts.victory = all(
-        {any({hqFallen, factoryFallen}), cannotSay("the building that fell first may have been taken back")});
+    // The victory comes with the fall of the second building; a building that has fallen once stays fallen,
+    // though the computer take it back.
+    facts.victory = all({hqFallen, factoryFallen});
     facts.objectives = {
         {.id = 1, .accomplished = hqFallen, .completes = hqFallen},
         {.id = 2, .accomplished = factoryFallen, .completes = factoryFallen},

@@ -25,6 +25,15 @@ Fact bringingTheEscortIn(const Fact& rest) {
     return any({all({rest, allBroughtIn}), rest});
 }
 
+// A unit aboard an emplacement that is being burnt out burns with it, though the board still holds it while
+// the game tells of the emplacement.
+bool burnsWithItsCarrier(const headless::Piece& unit) {
+    for (const headless::Piece* carrier = unit.carrier; carrier != nullptr; carrier = carrier->carrier) {
+        if (carrier->isBeingLost) return true;
+    }
+    return false;
+}
+
 // Howitzers and mortars that the computer has had and that have gone from it, whichever way, once lost
 // lost for good: five for the artillery objective. One that it took from the player counts too.
 Fact gunsLost(int count) {
@@ -33,10 +42,20 @@ Fact gunsLost(int count) {
                 return std::ranges::count_if(game.board.everyUnit(), [](const headless::Piece& unit) {
                            const bool isGun = unit.kind == Units::X_ARTILLERY_HOWITZER ||
                                               unit.kind == Units::X_ARTILLERY_MORTAR;
-                           const bool hasGone =
-                               unit.isGone || unit.owner != 1 || unit.isBeingLost || unit.hasBelongedTo(0);
+                           const bool hasGone = unit.isGone || unit.owner != 1 || unit.isBeingLost ||
+                                                unit.hasBelongedTo(0) || burnsWithItsCarrier(unit);
                            return isGun && unit.hasBelongedTo(1) && hasGone;
                        }) >= count;
+            }};
+}
+
+// Nor can it tell a delivered unit from a lost one; what the map has stored as delivered can. An escort is
+// complete when the units delivered are at least those not lost (its progress), and one at least.
+Fact escortComplete(int escort, const char* deliveredKey) {
+    return {fmt::format("{} is at least the progress of objective {}, and 1 or more", deliveredKey, escort),
+            [escort, deliveredKey](const headless::Game& game) {
+                const double delivered = game.valueOf(deliveredKey);
+                return delivered > 0 && delivered >= game.objectives.read(MissionId{escort}).progress;
             }};
 }
 
@@ -50,22 +69,27 @@ MissionFacts Map_L5_1Facts() {
     const Fact truckDelivered = no(no(lostAtLeast(1, 0, Units::L_TRUCK_SUPPLY)));
     // The deliveries begin with the capture; the computer may have taken the airfield back since.
     const Fact airfieldTaken = any({ownedBy(0, airfield), takenOnceBy(0, Units::X_BUILDING_AIRFIELD)});
+    const Fact engineersComplete = escortComplete(1, "engisSaved");
+    const Fact trucksComplete = escortComplete(2, "trucksSaved");
     MissionFacts facts;
     // A destroyed airfield loses the mission before any victory can come.
-    facts.victory =
-        bringingTheEscortIn(all({alive(airfield), airfieldTaken, engineerDelivered, truckDelivered}));
+    facts.victory = bringingTheEscortIn(all({alive(airfield), airfieldTaken, engineerDelivered,
+                                             truckDelivered, engineersComplete, trucksComplete}));
     // Whoever holds it.
     facts.defeat = gone(airfield);
     facts.objectives = {
         // No whole condition for the escorts: a delivered unit leaves the board as a lost one does.
-        {.id = 1, .accomplished = engineerDelivered},
-        {.id = 2, .accomplished = truckDelivered},
+        {.id = 1, .accomplished = all({engineerDelivered, engineersComplete})},
+        {.id = 2, .accomplished = all({truckDelivered, trucksComplete})},
         // Any airfield that the human has taken, though the computer may have taken it back since.
         {.id = 3,
          .accomplished = ownedBy(0, airfield),
          .completes = takenOnceBy(0, Units::X_BUILDING_AIRFIELD)},
-        // Destroying the guns means having them gone from the computer: taken, or lost aboard, as well.
-        {.id = 4, .accomplished = gunsLost(5), .completes = gunsLost(5)},
+        // Destroying the guns means having them gone from the computer: taken, or lost aboard, as well. Once
+        // the escorts have won the game, nothing more is decided.
+        {.id = 4,
+         .accomplished = gunsLost(5),
+         .completes = all({gunsLost(5), no(all({engineersComplete, trucksComplete}))})},
     };
     return facts;
 }

@@ -1,6 +1,7 @@
 #include "facts/Facts.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace missions::tests {
 
@@ -47,30 +48,35 @@ MissionFacts Map_L5_2Facts() {
     // The victory: the waves have all come, and none of their units is left to the computer.
     const Fact wavesBeaten = all({wavesCame(), beaten});
     MissionFacts facts;
-    facts.victory = beaten;
-    // The base is lost when it is destroyed while the player holds it.
-    facts.defeat = destroyedWhileOwnedBy(0, base);
+    facts.victory = wavesBeaten;
+    // The base destroyed, whoever holds it: nothing could repair it again. (The bridge starts wrecked, so the
+    // board cannot say that it has been destroyed again.)
+    facts.defeat = gone(base);
     facts.objectives = {
         {.id = 1, .accomplished = whole(bridge), .completes = whole(bridge)},
-        {.id = 2,
-         .accomplished = all({beaten, no(wrecked(bridge))}),
-         .completes = all({wavesBeaten, no(wrecked(bridge))}),
-         .keeps = true},
+        // Kept while no bridge is destroyed, which loses the game: the one that was never repaired is kept
+        // too.
+        {.id = 2, .accomplished = beaten, .completes = wavesBeaten, .keeps = true},
         // The base is repaired by supplying it, to full health.
         {.id = 3,
          .accomplished = all({ownedBy(0, base), whole(base)}),
          .completes = all({ownedBy(0, base), whole(base)})},
+        // Kept while the base is not destroyed, which loses the game; held by the enemy at the victory, it is
+        // kept all the same.
         {.id = 4,
-         .accomplished = all({beaten, ownedBy(0, base)}),
+         .accomplished = all({beaten, heldOnceBy(0, base)}),
          .completes = all({wavesBeaten, ownedBy(0, base)}),
          .keeps = true},
         {.id = 5, .accomplished = beaten, .completes = wavesBeaten},
-        // No whole condition: the manning count goes by units entering and leaving, not by the board.
+        // No whole condition: the manning count goes by units entering and leaving, not by the board. It
+        // counts the units in the bunkers, of either side, however many the board lets into them: its maximum
+        // of 5 bounds nothing.
         {.id = 6,
          .accomplished =
              all({beaten, no(aBunkerOfHisLost), cannotSay("four units man the bunkers, of either side")}),
          .failed = aBunkerLost,
-         .keeps = true},
+         .keeps = true,
+         .mostProgress = std::numeric_limits<int>::max()},
     };
     return facts;
 }

@@ -42,9 +42,10 @@ MissionFacts Map_X1_3Facts() {
                 // No whole condition, for the same crews burnt out as on the island.
                 {.id = recaptureBunkers,
                  .accomplished = cannotSay("which units sit in the emplacements off the island")},
+                // Sunk, or gone from the enemy by whatever road a game might find.
                 {.id = destroyBS,
-                 .accomplished = all({gone(northernBattleship), gone(southernBattleship)}),
-                 .completes = all({gone(northernBattleship), gone(southernBattleship)})},
+                 .accomplished = all({lostBy(1, northernBattleship), lostBy(1, southernBattleship)}),
+                 .completes = all({lostBy(1, northernBattleship), lostBy(1, southernBattleship)})},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -41,13 +41,15 @@ Fact lostOnceFromSquads(int count, std::initializer_list<int> squads, bool surel
             {{.what = Aim::destroy, .squad = counted.front()}}};
 }
 
-/// So many units of that kind have been lost by the enemy once.
+/// So many units of that kind have been lost by the enemy once, his from the start or taken by him.
 Fact lostOnceOfKind(int count, Units kind) {
     return {std::to_string(count) + " units of one kind have been lost once",
             [=](const headless::Game& game) {
                 const auto lost =
                     std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& piece) {
-                        return piece.kind == kind && isLostOnceByTheEnemy(piece);
+                        const bool wasTaken = piece.firstOwner != 1 && piece.hasBelongedTo(1) &&
+                                              (piece.isGone || piece.owner != 1 || piece.isBeingLost);
+                        return piece.kind == kind && (isLostOnceByTheEnemy(piece) || wasTaken);
                     });
                 return lost >= count;
             },

@@ -27,17 +27,19 @@ MissionFacts Map_X4_3Facts() {
         any({takenOnceBy(0, Units::L_BUILDING_HQ), lostAtLeast(1, 1, Units::L_BUILDING_HQ)});
     const Fact airfieldTakenOrDestroyed =
         any({takenOnceBy(0, Units::L_BUILDING_AIRFIELD), lostAtLeast(1, 1, Units::L_BUILDING_AIRFIELD)});
-    // Each bridge counts from the human's repair to full health until it is lost again: blown, wrecked or
-    // taken by the enemy. So at the third all three stand in the human's hands, though one may have been
-    // damaged since its repair.
+    // Each bridge counts from the time it came whole into the human's hands until it leaves them again:
+    // blown, wrecked or taken by the enemy. So at the third all three stand in his hands, though one may have
+    // been damaged since.
     const Fact bridgesRepaired =
         all({ownedBy(0, bridgeCentre), ownedBy(0, bridgeSouth), ownedBy(0, bridgeNorth)});
+    // However a bridge came whole into the human's hands, repaired by him or taken whole, it counts: all
+    // three standing whole in his hands close the objective.
+    const Fact bridgesMended =
+        all({bridgesRepaired, whole(bridgeCentre), whole(bridgeSouth), whole(bridgeNorth)});
     return {
-        .victory =
-            all({leaderDestroyed, gunDone,
-                 cannotSay("the Allied HQ was taken or destroyed once; it may have been retaken since")}),
-        // Lost when the human's HQ is destroyed while his; one taken by the enemy and destroyed then is not.
-        .defeat = std::nullopt,
+        .victory = all({leaderDestroyed, gunDone, hqTakenOrDestroyed}),
+        // Lost with the human's HQ, destroyed or taken by the enemy.
+        .defeat = lostAtLeast(1, 0, Units::X_BUILDING_HQ),
         .objectives =
             {
                 {.id = 1, .accomplished = leaderDestroyed, .completes = leaderDestroyed},
@@ -45,9 +47,7 @@ MissionFacts Map_X4_3Facts() {
                 {.id = 2, .accomplished = gunDone, .completes = gunDone},
                 {.id = 3, .accomplished = hqFallen, .completes = hqTakenOrDestroyed},
                 {.id = 4, .accomplished = airfieldFallen, .completes = airfieldTakenOrDestroyed},
-                // No whole condition: only the human's own repair counts, and the board does not keep who
-                // mended a bridge that the human holds whole, nor whether it was ever blown.
-                {.id = 6, .accomplished = bridgesRepaired},
+                {.id = 6, .accomplished = bridgesRepaired, .completes = bridgesMended},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

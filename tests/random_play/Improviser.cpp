@@ -27,6 +27,9 @@ bool isEmplacement(const Piece& unit) {
     return isCalled(unit, "_BUNKER") || isCalled(unit, "_MG_NEST") || isCalled(unit, "_COAST_");
 }
 
+/// Ships are sunk, never boarded and taken over.
+bool canBeTakenOver(const Piece& unit) { return unit.canBeCaptured && !isCalled(unit, "_SHIP_"); }
+
 bool canMove(const Piece& unit) {
     return unit.carrier == nullptr && unit.owner != nobody && !isEmplacement(unit) &&
            (headless::isGroundUnit(unit.kind) || isCalled(unit, "_PLANE_") || isCalled(unit, "_SHIP_"));
@@ -98,7 +101,7 @@ Improviser::Line Improviser::eventOf(TriggerKind kind) {
             // Now and then what the capturer has had before: a unit taken back.
             const bool takesBack = oneIn(3);
             return byActor("capture", capturer, [=, this](const Piece& unit) {
-                return unit.canBeCaptured && !isSpared(unit) && unit.owner != capturer &&
+                return canBeTakenOver(unit) && !isSpared(unit) && unit.owner != capturer &&
                        unit.carrier == nullptr && (!takesBack || unit.hasBelongedTo(capturer));
             });
         }
@@ -173,7 +176,7 @@ Improviser::Line Improviser::takeOut(const Piece& unit) {
     enum Road { destroyed, captured, burntOut, lostAboard };
     switch (static_cast<Road>(dice.roll(0, 3))) {
         case captured:
-            if (!isAboard && enemyUnit != nullptr && unit.canBeCaptured) {
+            if (!isAboard && enemyUnit != nullptr && canBeTakenOver(unit)) {
                 return fmt::format("capture {} {}", enemyUnit->id.value, unit.id.value);
             }
             break;

@@ -66,6 +66,11 @@ std::optional<std::string> Referee::play(const std::string& line) {
     return broken;
 }
 
+bool Referee::isVictoryDecided() const {
+    const auto decided = watched->values.find("victoryIsDecided");
+    return decided != watched->values.end() && decided->second > 0;
+}
+
 Referee::Serial Referee::current() const {
     const headless::Call* call = watched->dispatcher.scheduler.runningCall();
     return call == nullptr ? 0 : call->serial;
@@ -114,12 +119,10 @@ void Referee::judgeObjective(const std::string& call) {
         }
         closedObjectives.erase(closed);
     }
-    if (closes) {
-        closedObjectives[objective] = status;
-        progressAtClosing[objective] = watched->objectives.read(MissionId{objective}).progress;
-    }
+    if (closes) closedObjectives[objective] = status;
     // Its popup is on screen for a while; the ending's own may crowd.
     if (!defeatIsSetOff && !victoryHasBegun) {
+        if (watched->clock >= popupUntil) presentingAtThePopup = presenting;
         popupUntil = watched->clock + headless::toTime(popupSeconds);
         popupObjective = objective;
     }
@@ -150,14 +153,17 @@ void Referee::judgeObjective(const std::string& call) {
 void Referee::judgeProgress(const std::string& call) {
     const auto words = playtest::splitAtBlanks(call);
     const int objective = std::stoi(words[1]);
-    const auto closed = closedObjectives.find(objective);
-    // An objective that may fail after it was accomplished keeps counting what it may fail by.
-    const bool mayReopen = meantReopenings.contains({map, objective, "FAILED"}) ||
-                           meantReopenings.contains({map, objective, "IN_PROGRESS"});
-    if (closed != closedObjectives.end() && !mayReopen &&
-        std::stoi(words[2]) != progressAtClosing[objective]) {
-        breaks(
-            fmt::format("objective {} counts on ({}) after it was {}", objective, words[2], closed->second));
+    const int progress = std::stoi(words[2]);
+    // A count that goes on past its goal has heard something twice, or what it no longer follows. Only the
+    // mission knows whether its count stops there: many go on, or show more than their goal.
+    int goal = 0;
+    if (mission != nullptr) {
+        for (const ObjectiveFacts& facts : mission->objectives) {
+            if (facts.id == objective && facts.mostProgress > 0) goal = facts.mostProgress;
+        }
+    }
+    if (goal > 0 && progress > goal) {
+        breaks(fmt::format("objective {} counts {}, past its goal of {}", objective, progress, goal));
     }
 }
 
@@ -194,7 +200,9 @@ void Referee::judgePresentation(const std::string& operation, const std::string&
         return breaks(fmt::format("{} presents ({}) once the defeat is set off", nameOf(by), call));
     }
     presenting.insert(by);
-    const bool coversThePopup = operation == "startCutscene" || operation.starts_with("displaySubtitle");
+    // What was already being shown when the objective changed goes on; what begins after waits.
+    const bool coversThePopup = operation == "startCutscene" || (operation.starts_with("displaySubtitle") &&
+                                                                 !presentingAtThePopup.contains(by));
     if (coversThePopup && watched->clock < popupUntil && !defeatIsSetOff && !victoryHasBegun) {
         return breaks(
             fmt::format("{} ({}) covers the popup of objective {}", nameOf(by), call, popupObjective));
@@ -237,8 +245,16 @@ void Referee::judgeEnd(const std::string& call) {
     if (defeatIsSetOff) {
         for (const ObjectiveFacts& facts : mission->objectives) {
             const auto closed = closedObjectives.find(facts.id);
-            if (facts.keeps && closed != closedObjectives.end() && closed->second == "ACCOMPLISHED") {
+            const bool isAccomplished = closed != closedObjectives.end() && closed->second == "ACCOMPLISHED";
+            if (facts.keeps && isAccomplished) {
                 return breaks(fmt::format("objective {} stands accomplished in a lost game", facts.id));
+            }
+            // One that fails whatever its status has failed, once its failure holds.
+            const bool failsAnyway = facts.failed && meantReopenings.contains({map, facts.id, "FAILED"});
+            if (failsAnyway && facts.failed->holds(*watched) &&
+                (closed == closedObjectives.end() || closed->second != "FAILED")) {
+                return breaks(fmt::format("objective {} has not failed in a game lost, though {}", facts.id,
+                                          facts.failed->text()));
             }
         }
         return;
@@ -267,10 +283,20 @@ std::optional<std::string> Referee::judgeState() {
     if (game().isOver() || !game().isAtRest()) return {};
     presenting.clear();
     if (game().controls.isInCutscene) return "the game is at rest in cutscene mode";
-    if (game().controls.isInputBlocked) return "the game is at rest with input blocked";
+    // Once an ending has begun, input stays blocked until it has played.
+    if (game().controls.isInputBlocked && !defeatIsSetOff && !isVictoryDecided()) {
+        return "the game is at rest with input blocked";
+    }
     if (mission == nullptr || !game().hasStarted()) return {};
 
+    for (const Fact& never : mission->never) {
+        if (never.holds(game())) return never.text();
+    }
     const int turn = game().turns.id();
+    if (isVictoryDecided() && !victoryDeadline) victoryDeadline = endOfTheHumansNextTurn(turn);
+    if (victoryDeadline && turn > *victoryDeadline) {
+        return "the victory that was decided has not come by the end of the human's next turn";
+    }
     if (defeatDeadline && turn > *defeatDeadline) {
         return "the defeat has not come by the end of the human's next turn: " + defeatReason;
     }
@@ -283,8 +309,21 @@ std::optional<std::string> Referee::judgeState() {
 }
 
 std::optional<std::string> Referee::judgeCompletion(int turn) {
-    if (defeatIsSetOff || defeatDeadline) return {};
+    if (defeatIsSetOff || defeatDeadline || isVictoryDecided()) return {};
     for (const ObjectiveFacts& facts : mission->objectives) {
+        // One that fails whatever its status, also once accomplished, fails as soon as its failure holds.
+        if (facts.failed && meantReopenings.contains({map, facts.id, "FAILED"})) {
+            const bool hasFailed =
+                game().objectives.read(MissionId{facts.id}).status == MissionStatus::FAILED;
+            const auto deadline = failureDeadlines.find(facts.id);
+            if (!hasFailed && deadline == failureDeadlines.end() && facts.failed->holds(game())) {
+                failureDeadlines[facts.id] = endOfTheHumansNextTurn(turn);
+            } else if (!hasFailed && deadline != failureDeadlines.end() && turn > deadline->second) {
+                return fmt::format(
+                    "objective {} has not failed by the end of the human's next turn, though {}", facts.id,
+                    facts.failed->text());
+            }
+        }
         if (!facts.completes) continue;
         const bool isUnderWay =
             game().objectives.read(MissionId{facts.id}).status == MissionStatus::IN_PROGRESS;

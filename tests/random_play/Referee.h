@@ -43,6 +43,8 @@ private:
     /// An objective whose whole condition has held while it was under way is accomplished in time.
     std::optional<std::string> judgeCompletion(int turn);
     void breaks(std::string rule);
+    /// Whether a victory check has decided, as the saved game keeps it.
+    bool isVictoryDecided() const;
     /// The call that is running, or 0 for the host's own work.
     Serial current() const;
     std::string nameOf(Serial call) const;
@@ -69,21 +71,25 @@ private:
     bool victoryMayBeDecided = false;
     /// The turn by whose end a defeat must have come, once the board calls for one.
     std::optional<int> defeatDeadline;
+    /// The same for a victory that a check has decided and kept in the saved game.
+    std::optional<int> victoryDeadline;
     std::string defeatReason;
     /// Objectives that fail only with the game, and have failed before it was seen to be lost.
     std::set<int> failedOnlyWithTheGame;
     /// Objectives whose whole condition has held while they were under way: the turn by whose end each must
     /// be accomplished.
     std::map<int, int> completionDeadlines;
+    /// The same for objectives that fail whatever their status, once their failure has held.
+    std::map<int, int> failureDeadlines;
 
     /// Whether the victory has begun to be played.
     bool victoryHasBegun = false;
-    /// The progress of each closed objective, as it stood when it closed.
-    std::map<int, int> progressAtClosing;
 
     // What is on screen
     /// An objective's popup, which nothing else covers while it is up: until when, and which objective.
     headless::Time popupUntil = -1;
+    /// The calls that were presenting when the popup came up, which go on with what they show.
+    std::set<Serial> presentingAtThePopup;
     int popupObjective = 0;
     std::optional<Serial> cutsceneOwner;
     std::optional<Serial> subtitleOwner;

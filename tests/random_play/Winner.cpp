@@ -126,7 +126,9 @@ std::optional<std::string> Winner::attack(const Piece& aimedAt) const {
     if (target.owner == human) return std::nullopt;
     const Road taking = road == Road::any ? static_cast<Road>(dice.roll(0, 2)) : road;
     const Piece* taker = fighter();
-    if (taking == Road::captured && taker != nullptr && target.canBeCaptured && !target.isWrecked) {
+    const bool isShip = headless::nameOf(target.kind).find("_SHIP_") != std::string::npos;
+    if (taking == Road::captured && taker != nullptr && target.canBeCaptured && !isShip &&
+        !target.isWrecked) {
         if (taker->tile != target.tile) {
             return fmt::format("move {} {} {}", taker->id.value, target.tile.x, target.tile.y);
         }

@@ -170,6 +170,10 @@ private:
     /// Half of the games start from the board, and half from somewhere in one of the map's scenarios.
     Lines opening(headless::Dice& dice, int seed) const {
         Lines lines = dice.roll(0, 1) == 0 ? board : pickFrom(scenarios, dice);
+        // A file may play several games: the first is the opening.
+        const auto secondGame = std::ranges::find_if(
+            lines.begin() + 1, lines.end(), [](const std::string& line) { return line.starts_with("map "); });
+        lines.erase(secondGame, lines.end());
         const auto start =
             std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("start"); });
         lines.erase(start + dice.roll(1, static_cast<int>(lines.end() - start)), lines.end());
