@@ -698,6 +698,8 @@ private:
     }
 
     void checkPlaneWaypoints(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
+        // The computer plans for each squad that has units: one that came otherwise is known from now on.
+        if (isWatchedSquad(squad)) squadHasCome(squad);
         for (const PlaneWave& wave : planeWaves) {
             if (wave.squad == squad) utils.checkWaypoints(squad, orders, wave.waypoints);
         }

@@ -656,6 +656,8 @@ private:
     }
 
     void checkWaypoints(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
+        // The computer plans for each squad that has units: one that came otherwise is known from now on.
+        if (isWatchedSquad(squad)) squadHasCome(squad);
         for (const Route& route : routes) {
             if (route.squad == squad) utils.checkWaypoints(squad, orders, route.waypoints);
         }
@@ -677,7 +679,7 @@ private:
             host.runForPlayer(PLAYER_ID, prepareCutscene);
             return accomplishInPlay({id});
         }
-        utils.enqueue({.presentation = cutscene, .isTheEnding = true});
+        utils.enqueue({.presentation = cutscene});
         accomplishInPlay({id, missionIds::keepBridgesIntact});
         queueVictory();
     }

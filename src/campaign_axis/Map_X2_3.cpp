@@ -368,6 +368,8 @@ private:
     }
 
     void onAiCalculated(SquadId squad) {
+        // The computer plans for each squad that has units: one that came otherwise is known from now on.
+        if (isPlaneWave(squad)) squadHasCome(squad);
         if (squad < ENEMY_PARATROOPER_INIT_SQUAD_ID) return;
         for (const Unit unit : host.getSquadUnits(squad)) {
             if (checkForRuberBoatCoastTile(unit.getTile())) launchRubberBoat(squad, unit);
@@ -476,7 +478,7 @@ private:
         checkForVictory();
     }
 
-    void prepareAirfieldDestroyedCutscene() { playStory(BY_NAME(playAirfieldDestroyedCutscene)); }
+    void prepareAirfieldDestroyedCutscene() { play(BY_NAME(playAirfieldDestroyedCutscene)); }
 
     void playAirfieldDestroyedCutscene() {
         utils.startCutscene();
@@ -643,20 +645,11 @@ private:
                                    : failMission(missionIds::occupyBunkers);
         } else if (status == ACCOMPLISHED) {
             accomplishInPlay({missionIds::occupyBunkers});
-        } else {
-            failInPlay(missionIds::occupyBunkers);
+        } else if (utils.mayChangeObjective(FAILED)) {
+            // A bunker may fall while something is on screen: input comes back only after that too.
+            failMission(missionIds::occupyBunkers);
+            holdPopupInPlay();
         }
-    }
-
-    // As `accomplishInPlay`: input is held for the popup, and given back only once nothing else is on
-    // screen, for a bunker may fall while something is.
-    void failInPlay(MissionId id) {
-        if (!utils.mayChangeObjective(FAILED)) return;
-        utils.disablePlayerInteraction();
-        failMission(id);
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
     }
 
     void showBunkerOccupiedMissionProgress() {
@@ -776,12 +769,6 @@ private:
 
     // In the human's turn, after what tells of the objective that has decided it.
     void queueVictoryCutscene() { queueVictory(); }
-
-    // What tells of an objective is shown before the victory that it has decided.
-    void playStory(Callback<> display) {
-        if (utils.ending() == Utils::Ending::victory) return playEnding(display);
-        play(display);
-    }
 
     bool hasBeenCrossed() const { return unitEnteredRiverbank.get() != noUnit; }
 

@@ -17,7 +17,11 @@ enum class Taken { leftHim, mayHaveLeftHim };
 /// The unit has been the computer's, one of his own or one that he took, and has left him by some road.
 bool hasLeftTheComputer(const headless::Piece& unit, Taken taken) {
     if (!unit.hasBelongedTo(1)) return false;
-    const bool isGoneFromHim = unit.isGone || unit.owner != 1 || unit.isWrecked || unit.isBeingLost;
+    // Burnt out of its squad, or taken, it has left him, though he may have it again.
+    const bool hasLeftItsSquad =
+        unit.firstOwner == 1 && unit.firstSquad != noSquad && unit.squad != unit.firstSquad;
+    const bool isGoneFromHim =
+        unit.isGone || unit.owner != 1 || unit.isWrecked || unit.isBeingLost || hasLeftItsSquad;
     // One of his own that the player took may have been taken back since.
     const bool hasBeenTaken = unit.firstOwner == 1 && unit.hasBelongedTo(0);
     const bool hasChangedHands = unit.hasBelongedTo(0) && taken == Taken::mayHaveLeftHim;
@@ -106,14 +110,17 @@ MissionFacts Map_X2_2Facts() {
                  .keeps = true},
                 {.id = defeatParatroopers,
                  .accomplished = enemiesDefeated(Taken::mayHaveLeftHim),
-                 .completes = enemiesDefeated(Taken::leftHim)},
+                 .completes = enemiesDefeated(Taken::leftHim),
+                 .mostProgress = 25},
                 // A crate or truck taken is as lost to the computer as one destroyed.
                 {.id = destroySuppliers,
                  .accomplished = suppliersLost(Taken::mayHaveLeftHim),
-                 .completes = suppliersLost(Taken::leftHim)},
+                 .completes = suppliersLost(Taken::leftHim),
+                 .mostProgress = 4},
                 {.id = destroyArtillery,
                  .accomplished = howitzersLost(Taken::mayHaveLeftHim),
-                 .completes = howitzersLost(Taken::leftHim)},
+                 .completes = howitzersLost(Taken::leftHim),
+                 .mostProgress = 4},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -40,6 +40,16 @@ Fact bunkersManned() {
             }};
 }
 
+// A bunker or bunker tower has been destroyed, whoever's it was. One burnt out or taken can be manned again.
+Fact bunkerDestroyed() {
+    return {"a bunker has been destroyed", [](const headless::Game& game) {
+                return std::ranges::any_of(game.board.everyUnit(), [](const headless::Piece& unit) {
+                    return unit.isGone && (unit.kind == Units::N_EMPLACEMENT_BUNKER ||
+                                           unit.kind == Units::N_EMPLACEMENT_BUNKERTOWER);
+                });
+            }};
+}
+
 }  // namespace
 
 MissionFacts Map_X2_3Facts() {
@@ -80,11 +90,8 @@ MissionFacts Map_X2_3Facts() {
                 {.id = occupyBunkers,
                  .accomplished = bunkersManned(),
                  .completes = bunkersManned(),
-                 // Any bunker or bunker tower destroyed, whoever's it was.
-                 .failed = any({lostAtLeast(1, 0, Units::N_EMPLACEMENT_BUNKER),
-                                lostAtLeast(1, 0, Units::N_EMPLACEMENT_BUNKERTOWER),
-                                lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKER),
-                                lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKERTOWER)})},
+                 .failed = bunkerDestroyed(),
+                 .mostProgress = 5},
                 // Its whole condition is that no enemy has ever reached the bank, which the board forgets.
                 {.id = denyCrossings,
                  .accomplished = no(enemyOnBank()),
