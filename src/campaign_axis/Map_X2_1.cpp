@@ -1,6 +1,10 @@
 // Bring three empty airfields back into service, and destroy the Allied patrols that come looking for them.
 // The mission is lost with one of those airfields, the headquarters or the tank factory.
+#include <algorithm>
+#include <optional>
+
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -20,6 +24,9 @@ constexpr MissionRow missions[] = {
     {missionIds::DESTROY_ENEMY_PATROLS, primary, Text::T_CAMP_X_2_1_PRIMARY3, 100},
     {missionIds::DESTROY_SCOUTS, secondary, Text::T_CAMP_X_2_1_SECONDARY1, 50},
 };
+
+// What the victory waits for
+constexpr MissionId victoryObjectives[] = {missionIds::RESUPPLY_AIRFIELDS, missionIds::DESTROY_ENEMY_PATROLS};
 
 constexpr int AIRFIELD_CARGO = 30;  // half of it brings an airfield into service
 constexpr int AIRFIELDS_TO_RESUPPLY = 3;
@@ -215,9 +222,25 @@ private:
     Handover<Tile> patrolTile{*this, "unitX", "unitY"};
     Handover<Tile> scoutTile{*this, "scoutX", "scoutY"};
 
+    // What the enemy loses, by whatever road: destroyed, taken, or lost aboard a carrier.
+    Ledger ledger{*this};
+    LossCount planesShotDown{ledger, "planesShotDown", AI_ID, [](Unit unit) { return isWavePlane(unit); },
+                             [this](Unit) { onPlaneShotDown(); }};
+    LossCount scoutsShotDown{ledger, "scoutsShotDown", AI_ID,
+                             [](Unit unit) { return unit.getTemplateId() == Units::L_PLANE_SCOUT; },
+                             [this](Unit) { onScoutShotDown(); }};
+    // The patrols and the plane waves, each wiped out however its last unit went. The game reports a squad
+    // wiped out only where its last unit is destroyed.
+    LossCount squadUnitsLost{ledger, "squadUnitsLost", AI_ID,
+                             [](Unit unit) { return isWatchedSquad(unit.getSquadId()); },
+                             [this](Unit unit) { onSquadUnitLost(unit); }};
+    StoredSet<SquadId> squadsStanding{*this, "squadsStanding"};
+    StoredSet<SquadId> squadsWipedOut{*this, "squadsWipedOut"};
+
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         for (const UnitId id : emptyAirfields) {
             host.addOnUnitDestroyedTrigger({anyPlayer, Units::X_BUILDING_AIRFIELD, id},
@@ -451,8 +474,7 @@ private:
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldCounter));
             return;
         }
-        accomplishInPlay({missionIds::RESUPPLY_AIRFIELDS});
-        checkForVictory();
+        accomplishDeciding(missionIds::RESUPPLY_AIRFIELDS);
     }
 
     void prepareAirfieldCounter() { play(BY_NAME(showAirfieldCounter)); }
@@ -499,6 +521,7 @@ private:
 
     void spawnEnemyReconnaissanceSquad(const Patrol& patrol) {
         spawnAll(AI_ID, patrol.squad, patrol.units);
+        squadHasCome(patrol.squad);
         order(patrol.squad, AiOrder::DEFEND, patrol.units[0].tile, 2);
     }
 
@@ -539,23 +562,55 @@ private:
         utils.enablePlayerInteraction();
     }
 
-    void onEnemySquadDestroyed(SquadId squad) {
-        if (isPatrol(squad)) onPatrolDestroyed(squad);
-        if (isBetween(squad, enemySquadIds::planeWave1, enemySquadIds::planeWave5)) scheduleNewWave();
+    // Patrols and plane waves wiped out
+
+    static bool isPlaneWave(SquadId squad) {
+        return isBetween(squad, enemySquadIds::planeWave1, enemySquadIds::planeWave5);
+    }
+
+    static bool isWatchedSquad(SquadId squad) { return isPatrol(squad) || isPlaneWave(squad); }
+
+    void squadHasCome(SquadId squad) {
+        squadUnitsLost.enlistSquad(squad);
+        if (squadsWipedOut.contains(squad)) squadsWipedOut.remove(squad);
+        if (!squadsStanding.contains(squad)) squadsStanding.add(squad);
+    }
+
+    void onSquadUnitLost(Unit unit) {
+        // A squad that the mission did not bring is known by its first loss.
+        const SquadId squad = unit.getSquadId();
+        if (isWatchedSquad(squad) && !squadsStanding.contains(squad) && !squadsWipedOut.contains(squad)) {
+            squadsStanding.add(squad);
+        }
+        checkSquadsGone();
+    }
+
+    // The game's own report of a wipe-out comes after the loss that has counted it.
+    void onEnemySquadDestroyed() { checkSquadsGone(); }
+
+    // Each time a squad is emptied counts once, also for a squad that comes again.
+    void checkSquadsGone() {
+        for (const SquadId squad : squadsStanding.get()) {
+            if (host.getSquadUnits(squad).count() > 0) continue;
+            squadsStanding.remove(squad);
+            squadsWipedOut.add(squad);
+            if (isPatrol(squad)) onPatrolDestroyed(squad);
+            if (isPlaneWave(squad)) scheduleNewWave();
+        }
     }
 
     void onPatrolDestroyed(SquadId squad) {
         if (squad == enemySquadIds::reconnaissancePatrolOne) northernReconnaissanceSquadIsActive = false;
         if (squad == enemySquadIds::reconnaissancePatrolThree) southernReconnaissanceSquadIsActive = false;
 
+        // A second patrol that comes twice counts twice, but not once the objective is done.
+        if (isAccomplished(missionIds::DESTROY_ENEMY_PATROLS)) return;
         utils.incrementMissionProgress(missionIds::DESTROY_ENEMY_PATROLS);
         if (progressOf(missionIds::DESTROY_ENEMY_PATROLS) < ENEMY_RECONNAISSANCE_SQUADS_TO_DESTROY) {
             host.runForPlayer(PLAYER_ID, BY_NAME(preparePatrolCounter));
             return;
         }
-        if (isAccomplished(missionIds::DESTROY_ENEMY_PATROLS)) return;
-        accomplishInPlay({missionIds::DESTROY_ENEMY_PATROLS});
-        checkForVictory();
+        accomplishDeciding(missionIds::DESTROY_ENEMY_PATROLS);
     }
 
     void preparePatrolCounter() { play(BY_NAME(showPatrolCounter)); }
@@ -586,9 +641,14 @@ private:
         openMissionWithPause(missionIds::DESTROY_SCOUTS);
     }
 
-    void onScoutPlaneDestroyed() {
+    // A saved game may hold this registration; the ledger counts the scouts.
+    void onScoutPlaneDestroyed() {}
+
+    void onScoutShotDown() {
+        const int shotDown = scoutsShotDown.lostSoFar();
+        if (shotDown > ENEMY_SCOUTS_TO_DESTROY) return;
         utils.incrementMissionProgress(missionIds::DESTROY_SCOUTS);
-        if (progressOf(missionIds::DESTROY_SCOUTS) < ENEMY_SCOUTS_TO_DESTROY) {
+        if (shotDown < ENEMY_SCOUTS_TO_DESTROY) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareScoutCounter));
             return;
         }
@@ -632,20 +692,32 @@ private:
         if (!planeWavesInProgress) return;
         const PlaneWave& wave = drawFrom(planeWaves, 0);
         spawnAll(AI_ID, wave.squad, wave.planes);
+        squadHasCome(wave.squad);
         order(wave.squad, AiOrder::ATTACK, noTarget, 3,
               {FLAG_STACK_TOGETHER, FLAG_KILL_ALL_AT_WAY, FLAG_SEARCH_AREA_AFTER_ATTACK});
     }
 
     void checkPlaneWaypoints(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
+        // The computer plans for each squad that has units: one that came otherwise is known from now on.
+        if (isWatchedSquad(squad)) squadHasCome(squad);
         for (const PlaneWave& wave : planeWaves) {
             if (wave.squad == squad) utils.checkWaypoints(squad, orders, wave.waypoints);
         }
     }
 
-    void onEnemyPlaneDestroyed(Unit unit) {
-        if (!isBetween(unit.getTemplateId(), Units::L_PLANE_LIGHT, Units::L_PLANE_TRANSPORT)) return;
+    // Light, heavy, bomber and transport planes; not the scouts.
+    static bool isWavePlane(Unit unit) {
+        return isBetween(unit.getTemplateId(), Units::L_PLANE_LIGHT, Units::L_PLANE_TRANSPORT);
+    }
+
+    // A saved game may hold this registration; the ledger counts the planes.
+    void onEnemyPlaneDestroyed() {}
+
+    void onPlaneShotDown() {
+        const int shotDown = planesShotDown.lostSoFar();
+        if (shotDown > MAX_NUMBER_OF_PLANES_TO_DESTROY) return;
         utils.incrementMissionProgress(missionIds::PROTECT_OWN_BUILDINGS);
-        if (progressOf(missionIds::PROTECT_OWN_BUILDINGS) < MAX_NUMBER_OF_PLANES_TO_DESTROY) return;
+        if (shotDown < MAX_NUMBER_OF_PLANES_TO_DESTROY) return;
         host.removeTrigger(BY_NAME(onEnemyPlaneDestroyed));
         planeWavesInProgress = false;
         checkForVictory();
@@ -653,16 +725,24 @@ private:
 
     // Victory
 
-    // Decided once the buildings have stood for two seconds more; a building lost after that loses nothing.
+    // The victory is decided the moment the airfields and the patrols are done, and the buildings with it: a
+    // building lost after that loses nothing.
+
+    bool isWonWith(std::optional<MissionId> closing) const {
+        return std::ranges::all_of(victoryObjectives,
+                                   [&](MissionId id) { return id == closing || isAccomplished(id); });
+    }
+
+    void accomplishDeciding(MissionId id) {
+        if (isDecided() || !isWonWith(id) || !decideVictory()) return accomplishInPlay({id});
+        accomplishInPlay({id, missionIds::PROTECT_OWN_BUILDINGS});
+        queueVictory();
+    }
+
+    // With the fifteenth plane, which closes nothing itself.
     void checkForVictory() {
-        if (isDecided() ||
-            !areAccomplished({missionIds::DESTROY_ENEMY_PATROLS, missionIds::RESUPPLY_AIRFIELDS})) {
-            return;
-        }
-        host.wait(2);
-        if (isDecided() || !decideVictory()) return;
-        utils.missionCheckerAccomplish(missionIds::PROTECT_OWN_BUILDINGS);
-        host.wait(2);
+        if (isDecided() || !isWonWith(std::nullopt) || !decideVictory()) return;
+        accomplishInPlay({missionIds::PROTECT_OWN_BUILDINGS});
         queueVictory();
     }
 

@@ -1,6 +1,10 @@
 // Retake the railway bridge, hold the road bridge, and wear down the airborne assault.
 // The mission is lost with either bridge or the headquarters.
+#include <algorithm>
+#include <optional>
+
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -22,6 +26,10 @@ constexpr MissionRow missions[] = {
     {missionIds::destroySuppliers, secondary, Text::T_CAMP_X_2_2_SECONDARY1, 75},
     {missionIds::destroyArtillery, secondary, Text::T_CAMP_X_2_2_SECONDARY2, 25},
 };
+
+// What the victory waits for, with the road bridge in the player's hands
+constexpr MissionId victoryObjectives[] = {missionIds::recaptureRailroadBridge,
+                                           missionIds::defeatParatroopers};
 
 constexpr int paratroopersToKill = 25;
 constexpr int killsForSupplierHint = 5;
@@ -204,9 +212,28 @@ private:
     Stored<bool> planeWaveInProgress{*this, "planeWaveInProgress", false};
     Handover<int> paratrooperInc{*this, "paratrooperInc"};
 
+    // What the enemy loses, by whatever road: destroyed, taken, or lost aboard a carrier.
+    Ledger ledger{*this};
+    LossCount howitzersLost{ledger, "howitzersLost", AI_ID,
+                            [](Unit unit) { return unit.getTemplateId() == Units::L_ARTILLERY_HOWITZER; },
+                            [this](Unit) { onHowitzerLost(); }};
+    LossCount suppliersLost{ledger, "suppliersLost", AI_ID,
+                            [](Unit unit) { return contains(supplyUnits, unit.getTemplateId()); },
+                            [this](Unit) { onSupplierLost(); }};
+    // The random squads and the plane waves, each wiped out however its last unit went. The game reports a
+    // squad wiped out only where its last unit is destroyed.
+    LossCount squadUnitsLost{ledger, "squadUnitsLost", AI_ID,
+                             [](Unit unit) { return isWatchedSquad(unit.getSquadId()); },
+                             [this](Unit unit) { onSquadUnitLost(unit); }};
+    StoredSet<SquadId> squadsStanding{*this, "squadsStanding"};
+    StoredSet<SquadId> squadsWipedOut{*this, "squadsWipedOut"};
+    LossCount enemyLosses{ledger, "enemyLosses", AI_ID, [](Unit unit) { return countsAsDefeated(unit); },
+                          [this](Unit) { onEnemyDefeated(); }};
+
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnAiCalculationTrigger(true, BY_NAME(checkWaypoints));
         for (const PlaneWave& wave : planeWaves) {
@@ -342,9 +369,8 @@ private:
 
     void onRailBridgeCaptured() {
         host.removeTrigger(BY_NAME(onRailBridgeCaptured));
-        accomplishInPlay({missionIds::recaptureRailroadBridge});
-        checkForVictory();
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareRailBridgeCutscene));
+        accomplishDeciding(missionIds::recaptureRailroadBridge, BY_NAME(prepareRailBridgeCutscene),
+                           BY_NAME(playRailBridgeCapturedCutscene));
     }
 
     void prepareRailBridgeCutscene() { play(BY_NAME(playRailBridgeCapturedCutscene)); }
@@ -380,26 +406,80 @@ private:
 
     // The assault. The first squad comes in round 2, and each one wiped out brings the next, without end.
 
-    void onEnemySquadDestroyed() { startUnitSpawn(); }
-
     void startUnitSpawn() {
         const int drawn = host.random(1, std::ssize(randomSquads));
         print("RND1: ", drawn);
         const RandomSquad& next = randomSquads[drawn - 1];
         spawnAll(AI_ID, next.squad, next.units);
+        squadHasCome(next.squad);
         for (const RandomSquad& row : randomSquads) {
             order(row.squad, AiOrder::ATTACK, row.target, 3, {FLAG_CAPTURE});
         }
     }
 
-    void onParatrooperDestroyed(Unit unit) {
-        if (contains(supplyUnits, unit.getTemplateId())) return;
+    // Squads wiped out
+
+    static bool isRandomSquad(SquadId squad) {
+        return isBetween(squad, enemySquadIds::paratroopers1, enemySquadIds::heavyUnits5);
+    }
+
+    static bool isPlaneWave(SquadId squad) {
+        return isBetween(squad, enemySquadIds::planes1, enemySquadIds::planes3);
+    }
+
+    static bool isWatchedSquad(SquadId squad) { return isRandomSquad(squad) || isPlaneWave(squad); }
+
+    void squadHasCome(SquadId squad) {
+        squadUnitsLost.enlistSquad(squad);
+        if (squadsWipedOut.contains(squad)) squadsWipedOut.remove(squad);
+        if (!squadsStanding.contains(squad)) squadsStanding.add(squad);
+    }
+
+    void onSquadUnitLost(Unit unit) {
+        // A squad that the mission did not bring is known by its first loss.
+        const SquadId squad = unit.getSquadId();
+        if (isWatchedSquad(squad) && !squadsStanding.contains(squad) && !squadsWipedOut.contains(squad)) {
+            squadsStanding.add(squad);
+        }
+        checkSquadsGone();
+    }
+
+    // The game's own reports of a wipe-out come after the loss that has counted it.
+    void onEnemySquadDestroyed() { checkSquadsGone(); }
+
+    void waveSquadPlaneDestroyed() { checkSquadsGone(); }
+
+    // Each time a squad is emptied counts once, also for a squad that comes again.
+    void checkSquadsGone() {
+        for (const SquadId squad : squadsStanding.get()) {
+            if (host.getSquadUnits(squad).count() > 0) continue;
+            squadsStanding.remove(squad);
+            squadsWipedOut.add(squad);
+            if (isRandomSquad(squad)) startUnitSpawn();
+            if (isPlaneWave(squad) && planeWaveInProgress) schedulePlaneWave();
+        }
+    }
+
+    // The enemy's losses. Every unit counts but his supplies; a bridge that changes hands is not defeated,
+    // and a destroyed one loses the game.
+    static bool countsAsDefeated(Unit unit) {
+        const Units kind = unit.getTemplateId();
+        return !contains(supplyUnits, kind) &&
+               !isOneOf(kind, {Units::N_BRIDGE_L, Units::N_BRIDGE_M, Units::N_BRIDGE_RAIL});
+    }
+
+    // A saved game may hold this registration; the ledger counts the losses.
+    void onParatrooperDestroyed() {}
+
+    void onEnemyDefeated() {
+        const int kills = enemyLosses.lostSoFar();
+        if (kills > paratroopersToKill) return;
         utils.incrementMissionProgress(missionIds::defeatParatroopers);
 
-        const int kills = progressOf(missionIds::defeatParatroopers);
-        if (kills >= paratroopersToKill) {
+        if (kills == paratroopersToKill) {
             host.removeTrigger(BY_NAME(onParatrooperDestroyed));
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareParatrooperMissionFinished));
+            accomplishDeciding(missionIds::defeatParatroopers, BY_NAME(prepareParatrooperMissionFinished),
+                               BY_NAME(playParatrooperDefeatedCutscene));
         } else if (kills != killsForSupplierHint) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareParaTropperMissionProgress));
         } else if (!isInProgress(missionIds::destroySuppliers)) {
@@ -419,11 +499,9 @@ private:
     void prepareParatrooperMissionFinished() { play(BY_NAME(playParatrooperDefeatedCutscene)); }
 
     void playParatrooperDefeatedCutscene() {
-        accomplishMissionWithPause(missionIds::defeatParatroopers);
         utils.startCutscene();
         say(Text::T_CAMP_X2_2_PRIMARY2_FLAVOR1, 6);
         utils.endCutscene();
-        checkForVictory();
     }
 
     // The howitzers. They never move, open fire in round 1, and count from the start.
@@ -462,36 +540,40 @@ private:
         restoreFog(tile, 1);
         utils.hideAllMarkers();
         utils.endCutscene();
-        openMissionWithPause(missionIds::destroyArtillery);
-        host.setMissionProgress(missionIds::destroyArtillery, enemyArtilleryDestroyed);
+        if (openMissionWithPause(missionIds::destroyArtillery)) {
+            host.setMissionProgress(missionIds::destroyArtillery, enemyArtilleryDestroyed);
+        }
     }
 
-    void onArtilleryDestroyed() {
+    // A saved game may hold this registration; the ledger counts the howitzers.
+    void onArtilleryDestroyed() {}
+
+    // The fourth ends the freeze and the opening fire, and closes the objective; what it shows waits for
+    // what is on screen.
+    void onHowitzerLost() {
+        const int destroyed = howitzersLost.lostSoFar();
+        if (destroyed > artilleriesToDestroy) return;
         ++enemyArtilleryDestroyed;
         utils.incrementMissionProgress(missionIds::destroyArtillery);
+        if (destroyed == artilleriesToDestroy) {
+            host.removeTrigger(BY_NAME(onArtilleryDestroyed));
+            host.removeTrigger(BY_NAME(onEnemyTurnStart));
+            accomplishInPlay({missionIds::destroyArtillery});
+        }
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtilleryDestroyedProgress));
     }
 
-    void prepareArtilleryDestroyedProgress() {
-        playCounter(BY_NAME(showArtilleryDestroyedProgress), missionIds::destroyArtillery,
-                    artilleriesToDestroy);
-    }
+    void prepareArtilleryDestroyedProgress() { play(BY_NAME(showArtilleryDestroyedProgress)); }
 
     void showArtilleryDestroyedProgress() {
-        if (isAccomplished(missionIds::destroyArtillery)) return;
-
-        const int destroyed = progressOf(missionIds::destroyArtillery);
-        if (destroyed < artilleriesToDestroy) {
-            utils.showMissionProgressTwoVar(destroyed, artilleriesToDestroy,
+        if (!isAccomplished(missionIds::destroyArtillery)) {
+            utils.showMissionProgressTwoVar(progressOf(missionIds::destroyArtillery), artilleriesToDestroy,
                                             Text::T_CAMP_X2_2_SECONDARY1_COUNTER);
             return;
         }
-        host.removeTrigger(BY_NAME(onArtilleryDestroyed));
-        host.removeTrigger(BY_NAME(onEnemyTurnStart));
         utils.startCutscene();
         say(Text::T_CAMP_X2_2_SECONDARY3_FLAVOR4, 3);
         utils.endCutscene();
-        accomplishMissionWithPause(missionIds::destroyArtillery);
     }
 
     // Supplies. They count from the start; a crate in sight or the fifth kill brings the briefing.
@@ -527,26 +609,29 @@ private:
         openMissionWithPause(missionIds::destroySuppliers);
     }
 
-    void onSupplyUnitDestroyed() {
+    // A saved game may hold these registrations; the ledger counts the crates and supply trucks.
+    void onSupplyUnitDestroyed() {}
+
+    // The fourth closes the objective; what it shows waits for what is on screen.
+    void onSupplierLost() {
+        const int destroyed = suppliersLost.lostSoFar();
+        if (destroyed > supplyUnitsToDestroy) return;
         utils.incrementMissionProgress(missionIds::destroySuppliers);
+        if (destroyed == supplyUnitsToDestroy) {
+            host.removeTrigger(BY_NAME(onSupplyUnitDestroyed));
+            accomplishInPlay({missionIds::destroySuppliers});
+        }
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareSupplierMissionProgress));
     }
 
-    void prepareSupplierMissionProgress() {
-        playCounter(BY_NAME(showSupplierMissionProgress), missionIds::destroySuppliers, supplyUnitsToDestroy);
-    }
+    void prepareSupplierMissionProgress() { play(BY_NAME(showSupplierMissionProgress)); }
 
     void showSupplierMissionProgress() {
-        if (isAccomplished(missionIds::destroySuppliers)) return;
-
-        const int destroyed = progressOf(missionIds::destroySuppliers);
-        if (destroyed < supplyUnitsToDestroy) {
-            utils.showMissionProgressTwoVar(destroyed, supplyUnitsToDestroy,
+        if (!isAccomplished(missionIds::destroySuppliers)) {
+            utils.showMissionProgressTwoVar(progressOf(missionIds::destroySuppliers), supplyUnitsToDestroy,
                                             Text::T_CAMP_X2_2_PRIMARY4_COUNTER);
             return;
         }
-        host.removeTrigger(BY_NAME(onSupplyUnitDestroyed));
-        accomplishMissionWithPause(missionIds::destroySuppliers);
         utils.startCutscene();
         say(Text::T_CAMP_X2_2_PRIMARY4_FLAVOR4, 5);
         utils.endCutscene();
@@ -564,30 +649,45 @@ private:
         const int drawn = host.random(0, std::ssize(planeWaves) - 1);
         print("RND2: ", drawn);
         spawnAll(AI_ID, planeWaves[drawn].squad, planeWaves[drawn].planes);
+        squadHasCome(planeWaves[drawn].squad);
         for (const PlaneWave& wave : planeWaves) {
             order(wave.squad, AiOrder::ATTACK, wave.target, 3, {FLAG_KILL_ALL_AT_WAY});
         }
     }
 
-    void waveSquadPlaneDestroyed() {
-        if (planeWaveInProgress) schedulePlaneWave();
-    }
-
     void checkWaypoints(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
+        // The computer plans for each squad that has units: one that came otherwise is known from now on.
+        if (isWatchedSquad(squad)) squadHasCome(squad);
         for (const Route& route : routes) {
             if (route.squad == squad) utils.checkWaypoints(squad, orders, route.waypoints);
         }
     }
 
-    // Victory. It waits until the road bridge is in the player's hands too, and is decided when the check
-    // finds it there: a bridge lost after that loses nothing.
+    // Victory. It waits for the road bridge in the player's hands too, and is decided, the bridges' objective
+    // with it, the moment the last of these holds: a bridge lost after that loses nothing.
 
+    bool isWonWith(std::optional<MissionId> closing) const {
+        const bool done = std::ranges::all_of(
+            victoryObjectives, [&](MissionId id) { return id == closing || isAccomplished(id); });
+        return done && isOwnedBy(playerBridge, PLAYER_ID);
+    }
+
+    // The objective's own cutscene goes to the human's turn, unless it decides the victory: then it comes at
+    // once, and the victory after it.
+    void accomplishDeciding(MissionId id, Callback<> prepareCutscene, Callback<> cutscene) {
+        if (isDecided() || !isWonWith(id) || !decideVictory()) {
+            host.runForPlayer(PLAYER_ID, prepareCutscene);
+            return accomplishInPlay({id});
+        }
+        utils.enqueue({.presentation = cutscene});
+        accomplishInPlay({id, missionIds::keepBridgesIntact});
+        queueVictory();
+    }
+
+    // Also for any capture of the road bridge, which closes nothing itself.
     void checkForVictory() {
-        if (!areAccomplished({missionIds::recaptureRailroadBridge, missionIds::defeatParatroopers})) return;
-        host.wait(2);
-        if (isDecided() || !isOwnedBy(playerBridge, PLAYER_ID) || !decideVictory()) return;
-        utils.missionCheckerAccomplish(missionIds::keepBridgesIntact);
-        host.wait(2);
+        if (isDecided() || !isWonWith(std::nullopt) || !decideVictory()) return;
+        accomplishInPlay({missionIds::keepBridgesIntact});
         queueVictory();
     }
 

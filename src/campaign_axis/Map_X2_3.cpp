@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -158,6 +159,28 @@ private:
     Handover<UnitId> unitEnteredRiverbank{*this, "unitEnteredRiverbank"};
     Handover<UnitId> outpost{*this, "HQ"};
 
+    // What the enemy loses, by whatever road: destroyed, taken, or lost aboard a carrier; and the player's
+    // crews, which leave the bunkers as surely when they are lost as when they step out.
+    Ledger ledger{*this};
+    LossCount airfieldLost{ledger, "airfieldLost", AI_ID,
+                           [](Unit unit) { return unit.getId() == airfieldSouth; },
+                           [this](Unit) { airfieldHasFallen(); }};
+    LossCount outpostLost{ledger, "outpostLost", AI_ID,
+                          [](Unit unit) { return unit.getTemplateId() == Units::L_BUILDING_HQ; },
+                          [this](Unit) { outpostHasFallen(); }};
+    // The plane waves, each wiped out however its plane went. The game reports a squad wiped out only where
+    // its last unit is destroyed.
+    LossCount squadUnitsLost{ledger, "squadUnitsLost", AI_ID,
+                             [](Unit unit) { return isPlaneWave(unit.getSquadId()); },
+                             [this](Unit unit) { onSquadUnitLost(unit); }};
+    StoredSet<SquadId> squadsStanding{*this, "squadsStanding"};
+    StoredSet<SquadId> squadsWipedOut{*this, "squadsWipedOut"};
+    LossCount enemyLosses{ledger, "enemyLosses", AI_ID,
+                          [](Unit unit) { return !contains(uncountedLosses, unit.getTemplateId()); },
+                          [this](Unit) { onEnemyLoss(); }};
+    LossCount crewsLost{ledger, "crewsLost", PLAYER_ID, [this](Unit crew) { return isCounted(crew); },
+                        [this](Unit crew) { crewHasGone(crew); }};
+
     // Start-up
 
     void setTriggers() override {
@@ -169,7 +192,6 @@ private:
         host.addOnUnitUnloadedTrigger({PLAYER_ID}, BY_NAME(onUnitUnloadedFromBunker));
         for (const Units kind : bunkerKinds) {
             host.addOnUnitDestroyedTrigger({anyPlayer, kind}, BY_NAME(onBunkerDestroyed));
-            host.addOnBunkerClearedTrigger({anyPlayer, kind}, BY_NAME(onBunkerBurntOut));
         }
 
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
@@ -188,6 +210,8 @@ private:
         host.addOnUnitCapturedTrigger({anyPlayer, Units::N_BRIDGE_L}, BY_NAME(transitionToFail));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::X_BUILDING_HQ}, BY_NAME(transitionToFail));
         host.addOnUnitDestroyedTrigger({anyPlayer, Units::N_BRIDGE_L}, BY_NAME(transitionToFail));
+        // After the map's own, so that a lost bunker has failed the count before its crews leave it.
+        ledger.setTriggers();
     }
 
     void setUpBoard() override {
@@ -308,8 +332,11 @@ private:
         }
     }
 
-    void onEnemyUnitDestroyed(Unit unit) {
-        if (contains(uncountedLosses, unit.getTemplateId())) return;
+    // A saved game may hold this registration; the ledger counts the losses.
+    void onEnemyUnitDestroyed() {}
+
+    void onEnemyLoss() {
+        if (enemyUnitDestroyed >= ENEMY_UNITS_TO_DEFEAT_FOR_VICTORY) return;
         if (++enemyUnitDestroyed < ENEMY_UNITS_TO_DEFEAT_FOR_VICTORY) return;
 
         host.removeTrigger(BY_NAME(onEnemyUnitDestroyed));
@@ -341,6 +368,8 @@ private:
     }
 
     void onAiCalculated(SquadId squad) {
+        // The computer plans for each squad that has units: one that came otherwise is known from now on.
+        if (isPlaneWave(squad)) squadHasCome(squad);
         if (squad < ENEMY_PARATROOPER_INIT_SQUAD_ID) return;
         for (const Unit unit : host.getSquadUnits(squad)) {
             if (checkForRuberBoatCoastTile(unit.getTile())) launchRubberBoat(squad, unit);
@@ -383,14 +412,42 @@ private:
     void spawnEnemyPlaneWave() {
         const PlaneRow& plane = drawFrom(enemyPlaneSquads);
         spawn(AI_ID, plane.kind, plane.tile, plane.squad);
+        squadHasCome(plane.squad);
         order(plane.squad, AiOrder::ATTACK, plane.orderTile, 4,
               {FLAG_KILL_ALL_AT_WAY, FLAG_SEARCH_AREA_AFTER_ATTACK});
     }
 
-    void onEnemySquadDestroyed(SquadId squad) {
-        if (!isBetween(squad, enemySquadIds::planes1, enemySquadIds::planes3)) return;
-        enemyPlaneWaveIsAlive = false;
-        roundOfEnemyPlaneWaveInit = host.getCurrentRound();
+    static bool isPlaneWave(SquadId squad) {
+        return isBetween(squad, enemySquadIds::planes1, enemySquadIds::planes3);
+    }
+
+    void squadHasCome(SquadId squad) {
+        squadUnitsLost.enlistSquad(squad);
+        if (squadsWipedOut.contains(squad)) squadsWipedOut.remove(squad);
+        if (!squadsStanding.contains(squad)) squadsStanding.add(squad);
+    }
+
+    void onSquadUnitLost(Unit unit) {
+        // A squad that the mission did not bring is known by its first loss.
+        const SquadId squad = unit.getSquadId();
+        if (isPlaneWave(squad) && !squadsStanding.contains(squad) && !squadsWipedOut.contains(squad)) {
+            squadsStanding.add(squad);
+        }
+        checkSquadsGone();
+    }
+
+    // The game's own report of a wipe-out comes after the loss that has counted it.
+    void onEnemySquadDestroyed() { checkSquadsGone(); }
+
+    // Each time a squad is emptied counts once: the next wave comes two rounds after the loss.
+    void checkSquadsGone() {
+        for (const SquadId squad : squadsStanding.get()) {
+            if (host.getSquadUnits(squad).count() > 0) continue;
+            squadsStanding.remove(squad);
+            squadsWipedOut.add(squad);
+            enemyPlaneWaveIsAlive = false;
+            roundOfEnemyPlaneWaveInit = host.getCurrentRound();
+        }
     }
 
     void prepareAirfieldCutscene() { play(BY_NAME(playAirfieldCutscene)); }
@@ -407,8 +464,11 @@ private:
         openMissionWithPause(missionIds::destroyAirfield);
     }
 
-    // Its fall counts at once; what it shows waits for what is on screen.
-    void onAirfieldDestroyed() {
+    // A saved game may hold this registration; the ledger hears the airfield's loss.
+    void onAirfieldDestroyed() {}
+
+    // Its fall counts at once, however it falls; what it shows waits for what is on screen.
+    void airfieldHasFallen() {
         host.removeTrigger(BY_NAME(onAirfieldDestroyed));
         enemyPlaneWaveSpawnIsActive = false;
         accomplishMission(missionIds::destroyAirfield);
@@ -453,8 +513,6 @@ private:
         openMissionWithPause(missionIds::destroyOutpost);
         host.addOnUnitDestroyedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(onEnemyHQdestroyed));
         guardTheOutpost();
-        // It may have fallen while its own cutscene went on.
-        if (!host.getUnitById(outpost)) onEnemyHQdestroyed();
     }
 
     void setUpTheOutpost(UnitId truck, UnitId gunner) {
@@ -478,19 +536,25 @@ private:
         order(enemySquadIds::mgNestHQ, AiOrder::DEFEND, {3, 19}, 3);
     }
 
-    void onEnemyHQdestroyed() {
+    // A saved game may hold this registration; the ledger hears the outpost's loss.
+    void onEnemyHQdestroyed() {}
+
+    void outpostHasFallen() {
         host.removeTrigger(BY_NAME(onEnemyHQdestroyed));
-        accomplishInPlay({missionIds::destroyOutpost});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareOutpostDestroyedCutscene));
-        checkForVictory();
     }
 
     void prepareOutpostDestroyedCutscene() { play(BY_NAME(playOutpostDestroyedCutscene)); }
 
+    // The line tells of the outpost's fall, and the objective closes after it; the victory that it may
+    // decide comes after both. Only a defeat drops it: no victory comes before the outpost has fallen.
     void playOutpostDestroyedCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_X_2_3_PRIMARY3_FLAVOR4, 5);
         utils.endCutscene();
+        accomplishMissionWithPause(missionIds::destroyOutpost);
+        // The victory follows this at once.
+        if (decideTheVictory()) queueVictory();
     }
 
     // The bunkers. Their crews count from the start, and all five must be inside at once.
@@ -539,9 +603,8 @@ private:
         if (progressOf(missionIds::occupyBunkers) >= bunkersToOccupy) {
             host.removeTrigger(BY_NAME(onBunkerOccupied));
             host.removeTrigger(BY_NAME(onUnitUnloadedFromBunker));
-            host.removeTrigger(BY_NAME(onBunkerBurntOut));
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareBunkerPraise));
-            accomplishInPlay({missionIds::occupyBunkers});
+            closeBunkerMission(ACCOMPLISHED);
             return;
         }
         prepareBunkerOccupiedMissionProgress();
@@ -553,13 +616,10 @@ private:
         crewHasLeft();
     }
 
-    void onBunkerBurntOut(Unit /*flamethrower*/, Unit bunker) {
-        if (!countsAsBunker(bunker)) return;
-        for (const Unit crew : Utils::lostAboard(bunker)) {
-            if (!isCounted(crew)) continue;
-            setCounted(crew, false);
-            crewHasLeft();
-        }
+    // Burnt out with its bunker, lost with it, destroyed or taken where it sits.
+    void crewHasGone(Unit crew) {
+        setCounted(crew, false);
+        if (!isBunkerMissionClosed()) crewHasLeft();
     }
 
     void crewHasLeft() {
@@ -572,8 +632,25 @@ private:
                                         Text::T_CAMP_X2_3_SECONDARY1_COUNTER);
     }
 
-    // The counter waits for what is on screen.
-    void prepareBunkerOccupiedMissionProgress() { play(BY_NAME(showBunkerOccupiedMissionProgress)); }
+    // The counter waits for what is on screen; once the ending has begun, nothing else is shown.
+    void prepareBunkerOccupiedMissionProgress() {
+        if (!isDecided()) play(BY_NAME(showBunkerOccupiedMissionProgress));
+    }
+
+    // The crews may come and go in either player's turn. Once the ending has begun, input stays blocked to
+    // the end of the game, and the objective's popup has no input to hold.
+    void closeBunkerMission(MissionStatus status) {
+        if (isDecided()) {
+            status == ACCOMPLISHED ? accomplishMission(missionIds::occupyBunkers)
+                                   : failMission(missionIds::occupyBunkers);
+        } else if (status == ACCOMPLISHED) {
+            accomplishInPlay({missionIds::occupyBunkers});
+        } else if (utils.mayChangeObjective(FAILED)) {
+            // A bunker may fall while something is on screen: input comes back only after that too.
+            failMission(missionIds::occupyBunkers);
+            holdPopupInPlay();
+        }
+    }
 
     void showBunkerOccupiedMissionProgress() {
         if (!isBunkerMissionClosed()) showBunkerCounter();
@@ -582,16 +659,19 @@ private:
     void prepareBunkerPraise() { play(BY_NAME(playBunkerPraise)); }
 
     void playBunkerPraise() {
+        // A bunker lost meanwhile has failed the objective.
+        if (!isAccomplished(missionIds::occupyBunkers)) return;
         utils.startCutscene();
         say(Text::T_SUBTITLE_PRAISE_2, 3);
         say(Text::T_CAMP_X2_3_SECONDARY1_FLAVOR3, 5);
         utils.endCutscene();
     }
 
-    // A lost bunker fails the objective while it is open; what was accomplished stays so.
+    // A lost bunker fails the objective whatever its status, also once all five were manned. A bunker burnt
+    // out or taken can be manned again; a destroyed one cannot.
     void onBunkerDestroyed() {
         host.removeTrigger(BY_NAME(onBunkerDestroyed));
-        if (!isBunkerMissionClosed()) failMission(missionIds::occupyBunkers);
+        closeBunkerMission(FAILED);
     }
 
     // The bridge is to be held, not shot at. The hint waits for what is on screen.
@@ -671,22 +751,24 @@ private:
 
     // Victory
 
-    void checkForVictory() {
-        if (isDecided() || !areAccomplished({missionIds::destroyAirfield, missionIds::destroyOutpost})) {
-            return;
+    // Decided the moment the airfield and the outpost are down, with the bridge held: a loss after that
+    // loses nothing. A crossing not yet shown keeps the river's objective from being accomplished.
+    bool decideTheVictory() {
+        if (isDecided() || !areAccomplished({missionIds::destroyAirfield, missionIds::destroyOutpost}) ||
+            !decideVictory()) {
+            return false;
         }
-        host.runForPlayer(PLAYER_ID, BY_NAME(queueVictoryCutscene));
-    }
-
-    // The victory is decided in the human's turn, as it is queued: the bridge or the headquarters lost in
-    // the rest of the enemy's turn loses the game first. A crossing not yet shown keeps the river's
-    // objective from being accomplished.
-    void queueVictoryCutscene() {
-        if (isDecided() || !decideVictory()) return;
         utils.missionCheckerAccomplish(missionIds::holdBridge);
         if (!hasBeenCrossed()) utils.missionCheckerAccomplish(missionIds::denyCrossings);
-        queueVictory();
+        return true;
     }
+
+    void checkForVictory() {
+        if (decideTheVictory()) host.runForPlayer(PLAYER_ID, BY_NAME(queueVictoryCutscene));
+    }
+
+    // In the human's turn, after what tells of the objective that has decided it.
+    void queueVictoryCutscene() { queueVictory(); }
 
     bool hasBeenCrossed() const { return unitEnteredRiverbank.get() != noUnit; }
 

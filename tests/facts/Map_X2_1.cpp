@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 namespace missions::tests {
 namespace {
@@ -19,6 +20,25 @@ Fact wipedOut(int squad) {
                        });
             },
             {{.what = Aim::destroy, .squad = squad}}};
+}
+
+/// The airfield holds supplies enough to be in service. It starts empty, and nothing on the board draws on
+/// its supplies, so an airfield that has come into service still holds them.
+Fact holdsSuppliesToServe(int airfield) {
+    constexpr double inService = 15;
+    return {fmt::format("airfield {} holds {} supplies or more", airfield, inService),
+            [=](const headless::Game& game) {
+                const headless::Piece* piece = game.board.find(UnitId{airfield});
+                return piece != nullptr && piece->supplyLoad >= inService;
+            }};
+}
+
+/// The board does not count the patrols wiped out, nor tell which delivery brought an airfield into service:
+/// that is kept only by the objective, whose own fact holds the board to it as it closes.
+Fact hasBeenDone(int objective, const std::string& what) {
+    return {what, [=](const headless::Game& game) {
+                return game.objectives.read(MissionId{objective}).status == MissionStatus::ACCOMPLISHED;
+            }};
 }
 
 }  // namespace
@@ -43,34 +63,48 @@ MissionFacts Map_X2_1Facts() {
         return all({alive(headquarters), alive(tankFactory), alive(airfieldSouth), alive(airfieldNorth),
                     alive(airfieldWest)});
     };
-    // Four patrols wiped out. A second patrol can be wiped out twice, refilled, but only once its side's
-    // first patrol is gone; so one of the first two is always among the four.
+    // Four patrols wiped out: the squad of the last is empty as it falls.
     const auto patrolsDestroyed = [] {
-        return any({squadGone(firstNorthernPatrol), squadGone(firstSouthernPatrol)});
+        return any({wipedOut(firstNorthernPatrol), wipedOut(secondNorthernPatrol),
+                    wipedOut(firstSouthernPatrol), wipedOut(secondSouthernPatrol)});
     };
-    const auto airfieldsInService = [] { return cannotSay("how much supply each airfield has been given"); };
+    // Brought into service by a delivery, which the board does not tell; it tells only the supplies held.
+    const auto airfieldsInService = [] {
+        return all({holdsSuppliesToServe(airfieldSouth), holdsSuppliesToServe(airfieldNorth),
+                    holdsSuppliesToServe(airfieldWest),
+                    cannotSay("whether a delivery brought the supplies")});
+    };
     return {
-        .victory = all({buildingsStand(), patrolsDestroyed(), airfieldsInService()}),
+        .victory = all({buildingsStand(), airfieldsInService(),
+                        hasBeenDone(resupplyAirfields, "the airfields have been brought into service"),
+                        hasBeenDone(destroyEnemyPatrols, "four patrols have been wiped out")}),
         .defeat = any({gone(headquarters), gone(tankFactory), gone(airfieldSouth), gone(airfieldNorth),
                        gone(airfieldWest)}),
         .objectives =
             {
                 // An airfield comes into service as it is supplied, which the board does not tell.
                 {.id = resupplyAirfields,
-                 .accomplished = all({alive(airfieldSouth), alive(airfieldNorth), alive(airfieldWest),
-                                      airfieldsInService()})},
-                // It closes with the victory, which waits for the airfields.
-                {.id = protectOwnBuildings, .accomplished = buildingsStand(), .keeps = true},
+                 .accomplished = all(
+                     {alive(airfieldSouth), alive(airfieldNorth), alive(airfieldWest), airfieldsInService()}),
+                 .mostProgress = 3},
+                // It closes with the victory, which waits for the airfields. Its progress counts the planes
+                // shot down, up to the fifteenth, which ends the waves.
+                {.id = protectOwnBuildings,
+                 .accomplished = buildingsStand(),
+                 .keeps = true,
+                 .mostProgress = 15},
                 // Each of the four patrols wiped out once is four wipe-outs, however the last unit went; a
                 // second patrol wiped out twice counts twice, which the board does not tell.
                 {.id = destroyEnemyPatrols,
                  .accomplished = patrolsDestroyed(),
                  .completes = all({wipedOut(firstNorthernPatrol), wipedOut(secondNorthernPatrol),
-                                   wipedOut(firstSouthernPatrol), wipedOut(secondSouthernPatrol)})},
+                                   wipedOut(firstSouthernPatrol), wipedOut(secondSouthernPatrol)}),
+                 .mostProgress = 4},
                 // Scouts shot down before the objective opens count as well.
                 {.id = destroyScouts,
                  .accomplished = lostAtLeast(4, 1, Units::L_PLANE_SCOUT),
-                 .completes = lostAtLeast(4, 1, Units::L_PLANE_SCOUT)},
+                 .completes = lostAtLeast(4, 1, Units::L_PLANE_SCOUT),
+                 .mostProgress = 4},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -3,48 +3,78 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace missions::tests {
 namespace {
 
-// At least four of the computer's crates and supply trucks have gone, in any mix of the two.
-Fact suppliersLost() {
-    constexpr Units crates = Units::N_BUILDING_CRATES;
-    constexpr Units trucks = Units::L_TRUCK_SUPPLY;
-    const Fact some =
-        any({lostAtLeast(4, 1, crates), all({lostAtLeast(3, 1, crates), lostAtLeast(1, 1, trucks)}),
-             all({lostAtLeast(2, 1, crates), lostAtLeast(2, 1, trucks)}),
-             all({lostAtLeast(1, 1, crates), lostAtLeast(3, 1, trucks)}), lostAtLeast(4, 1, trucks)});
-    return {"player 1 has lost four or more crates and supply trucks",
-            [some](const headless::Game& game) { return some.holds(game); },
-            {{.what = Aim::destroy, .owner = 1, .kind = crates},
-             {.what = Aim::destroy, .owner = 1, .kind = trucks}}};
+/// How sure a count of losses is of a unit that the computer took from the player: the board keeps who has
+/// owned it, not how often it changed hands, so one that is his again may or may not have left him between.
+enum class Taken { leftHim, mayHaveLeftHim };
+
+/// The unit has been the computer's, one of his own or one that he took, and has left him by some road.
+bool hasLeftTheComputer(const headless::Piece& unit, Taken taken) {
+    if (!unit.hasBelongedTo(1)) return false;
+    // Burnt out of its squad, or taken, it has left him, though he may have it again.
+    const bool hasLeftItsSquad =
+        unit.firstOwner == 1 && unit.firstSquad != noSquad && unit.squad != unit.firstSquad;
+    const bool isGoneFromHim =
+        unit.isGone || unit.owner != 1 || unit.isWrecked || unit.isBeingLost || hasLeftItsSquad;
+    // One of his own that the player took may have been taken back since.
+    const bool hasBeenTaken = unit.firstOwner == 1 && unit.hasBelongedTo(0);
+    const bool hasChangedHands = unit.hasBelongedTo(0) && taken == Taken::mayHaveLeftHim;
+    return isGoneFromHim || hasBeenTaken || hasChangedHands;
 }
 
-// Every unit that the computer loses counts, but for crates and supply trucks, whoever had it first. A
-// bridge is not counted here: a destroyed one loses the game, and one that changes hands is not defeated.
-// The player goes for its fighting units.
-Fact enemiesDefeated() {
-    constexpr int toDefeat = 25;
-    const auto counts = [](const headless::Piece& unit) {
-        const bool isSupplier = unit.kind == Units::N_BUILDING_CRATES || unit.kind == Units::L_TRUCK_SUPPLY;
-        const bool isBridge = unit.kind == Units::N_BRIDGE_M || unit.kind == Units::N_BRIDGE_RAIL ||
-                              unit.kind == Units::N_BRIDGE_L;
-        const bool wasTheirs = unit.owner == 1 || unit.firstOwner == 1;
-        return !isSupplier && !isBridge && wasTheirs && (unit.isGone || unit.owner != 1 || unit.isWrecked);
-    };
+/// At least that many units of the kinds that count have left the computer; the player goes for those kinds.
+Fact computerHasLost(int count, std::function<bool(Units)> counts, std::vector<Units> aimedAt, Taken taken,
+                     std::string text) {
     std::vector<Aim> aims;
-    for (int kind = static_cast<int>(Units::L_INFANTRY_MG); kind <= static_cast<int>(Units::L_PLANE_BOMBER);
-         ++kind) {
-        if (static_cast<Units>(kind) != Units::L_TRUCK_SUPPLY) {
-            aims.push_back({.what = Aim::destroy, .owner = 1, .kind = static_cast<Units>(kind)});
-        }
-    }
-    return {"player 1 has lost 25 or more units that count",
-            [counts](const headless::Game& game) {
-                return std::ranges::count_if(game.board.everyUnit(), counts) >= toDefeat;
+    for (const Units kind : aimedAt) aims.push_back({.what = Aim::destroy, .owner = 1, .kind = kind});
+    return {std::move(text),
+            [=](const headless::Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& unit) {
+                           return counts(unit.kind) && hasLeftTheComputer(unit, taken);
+                       }) >= count;
             },
             std::move(aims)};
+}
+
+// At least four of the computer's crates and supply trucks have gone, in any mix of the two.
+Fact suppliersLost(Taken taken) {
+    constexpr Units crates = Units::N_BUILDING_CRATES;
+    constexpr Units trucks = Units::L_TRUCK_SUPPLY;
+    return computerHasLost(
+        4, [](Units kind) { return kind == crates || kind == trucks; }, {crates, trucks}, taken,
+        "player 1 has lost four or more crates and supply trucks");
+}
+
+// Any howitzer of his counts, one that he took too.
+Fact howitzersLost(Taken taken) {
+    constexpr Units howitzer = Units::L_ARTILLERY_HOWITZER;
+    return computerHasLost(
+        4, [](Units kind) { return kind == howitzer; }, {howitzer}, taken,
+        "player 1 has lost four or more howitzers");
+}
+
+// Every unit that the computer loses counts, but for crates and supply trucks. A bridge is not counted here:
+// a destroyed one loses the game, and one that changes hands is not defeated. The player goes for its
+// fighting units.
+Fact enemiesDefeated(Taken taken) {
+    const auto counts = [](Units kind) {
+        return kind != Units::N_BUILDING_CRATES && kind != Units::L_TRUCK_SUPPLY &&
+               kind != Units::N_BRIDGE_L && kind != Units::N_BRIDGE_M && kind != Units::N_BRIDGE_RAIL;
+    };
+    std::vector<Units> fighters;
+    for (int kind = static_cast<int>(Units::L_INFANTRY_MG); kind <= static_cast<int>(Units::L_PLANE_BOMBER);
+         ++kind) {
+        if (static_cast<Units>(kind) != Units::L_TRUCK_SUPPLY) fighters.push_back(static_cast<Units>(kind));
+    }
+    return computerHasLost(25, counts, std::move(fighters), taken,
+                           taken == Taken::leftHim ? "player 1 has lost 25 or more units that count"
+                                                   : "player 1 may have lost 25 or more units that count");
 }
 
 }  // namespace
@@ -61,7 +91,7 @@ MissionFacts Map_X2_2Facts() {
     return {
         // The railway bridge, once retaken, may have been lost again; the road bridge must be the player's.
         .victory = all({heldOnceBy(0, railwayBridge), ownedBy(0, roadBridge), no(wrecked(railwayBridge)),
-                        alive(headquarters), enemiesDefeated()}),
+                        alive(headquarters), enemiesDefeated(Taken::mayHaveLeftHim)}),
         // The headquarters is lost only when it is destroyed while it is the player's.
         .defeat = any({wrecked(roadBridge), wrecked(railwayBridge), destroyedWhileOwnedBy(0, headquarters)}),
         .objectives =
@@ -75,15 +105,22 @@ MissionFacts Map_X2_2Facts() {
                 // the road bridge in the player's hands.
                 {.id = keepBridgesIntact,
                  .accomplished = all({ownedBy(0, roadBridge), no(wrecked(railwayBridge))}),
-                 .completes = all({heldOnceBy(0, railwayBridge), enemiesDefeated(), ownedBy(0, roadBridge),
-                                   no(wrecked(railwayBridge))}),
+                 .completes = all({heldOnceBy(0, railwayBridge), enemiesDefeated(Taken::leftHim),
+                                   ownedBy(0, roadBridge), no(wrecked(railwayBridge))}),
                  .keeps = true},
-                {.id = defeatParatroopers, .accomplished = enemiesDefeated(), .completes = enemiesDefeated()},
+                {.id = defeatParatroopers,
+                 .accomplished = enemiesDefeated(Taken::mayHaveLeftHim),
+                 .completes = enemiesDefeated(Taken::leftHim),
+                 .mostProgress = 25},
                 // A crate or truck taken is as lost to the computer as one destroyed.
-                {.id = destroySuppliers, .accomplished = suppliersLost(), .completes = suppliersLost()},
+                {.id = destroySuppliers,
+                 .accomplished = suppliersLost(Taken::mayHaveLeftHim),
+                 .completes = suppliersLost(Taken::leftHim),
+                 .mostProgress = 4},
                 {.id = destroyArtillery,
-                 .accomplished = lostAtLeast(4, 1, Units::L_ARTILLERY_HOWITZER),
-                 .completes = lostAtLeast(4, 1, Units::L_ARTILLERY_HOWITZER)},
+                 .accomplished = howitzersLost(Taken::mayHaveLeftHim),
+                 .completes = howitzersLost(Taken::leftHim),
+                 .mostProgress = 4},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

@@ -1,5 +1,7 @@
 #include "facts/Facts.h"
 
+#include <algorithm>
+
 namespace missions::tests {
 namespace {
 
@@ -21,6 +23,33 @@ Fact enemyOnBank() {
             [some](const headless::Game& game) { return some.holds(game); }};
 }
 
+// Five or more of the player's units sit in bunkers and bunker towers at once, whoever holds the bunker now.
+// A crew burnt out burns with its bunker, and none sits in one before the start, when the game does not
+// report it.
+Fact bunkersManned() {
+    constexpr int toMan = 5;
+    return {"five or more units of player 0 sit in bunkers", [](const headless::Game& game) {
+                return std::ranges::count_if(game.board.units(), [](const auto& entry) {
+                           const headless::Piece& crew = *entry.second;
+                           const headless::Piece* bunker = crew.carrier;
+                           return crew.owner == 0 && !crew.isBeingLost && bunker != nullptr &&
+                                  !bunker->isGone && !bunker->isBeingLost &&
+                                  (bunker->kind == Units::N_EMPLACEMENT_BUNKER ||
+                                   bunker->kind == Units::N_EMPLACEMENT_BUNKERTOWER);
+                       }) >= toMan;
+            }};
+}
+
+// A bunker or bunker tower has been destroyed, whoever's it was. One burnt out or taken can be manned again.
+Fact bunkerDestroyed() {
+    return {"a bunker has been destroyed", [](const headless::Game& game) {
+                return std::ranges::any_of(game.board.everyUnit(), [](const headless::Piece& unit) {
+                    return unit.isGone && (unit.kind == Units::N_EMPLACEMENT_BUNKER ||
+                                           unit.kind == Units::N_EMPLACEMENT_BUNKERTOWER);
+                });
+            }};
+}
+
 }  // namespace
 
 MissionFacts Map_X2_3Facts() {
@@ -35,13 +64,13 @@ MissionFacts Map_X2_3Facts() {
     // The computer builds its outpost in the human's turn after its own turn of round 7.
     constexpr int outpostRound = 8;
     // Neither can be taken: the outpost never, the airfield no longer once the computer holds it, and only
-    // then does its loss count.
+    // then does its loss count. Gone from him by any road, they count all the same.
     const auto outpostDestroyed = [] { return lostAtLeast(1, 1, Units::L_BUILDING_HQ); };
-    const auto airfieldDestroyed = [] { return destroyedWhileOwnedBy(1, airfield); };
+    const auto airfieldDestroyed = [] { return all({heldOnceBy(1, airfield), no(ownedBy(1, airfield))}); };
     // The headquarters is lost when it is destroyed while it is the player's.
     const auto headquartersLost = [] { return destroyedWhileOwnedBy(0, headquarters); };
     return {
-        .victory = all({ownedBy(0, bridge), no(headquartersLost()), gone(airfield),
+        .victory = all({ownedBy(0, bridge), no(headquartersLost()), airfieldDestroyed(),
                         roundAtLeast(outpostRound), outpostDestroyed()}),
         // The bridge is lost when it is taken, by anyone, or destroyed.
         .defeat = any({lostBy(0, bridge), headquartersLost()}),
@@ -54,17 +83,15 @@ MissionFacts Map_X2_3Facts() {
                  .completes = all({no(lostBy(0, bridge)), no(headquartersLost()), airfieldDestroyed(),
                                    outpostDestroyed()}),
                  .keeps = true},
-                {.id = destroyAirfield, .accomplished = gone(airfield), .completes = airfieldDestroyed()},
+                {.id = destroyAirfield,
+                 .accomplished = airfieldDestroyed(),
+                 .completes = airfieldDestroyed()},
                 {.id = destroyOutpost, .accomplished = outpostDestroyed(), .completes = outpostDestroyed()},
-                // No whole condition: a crew burnt out stays aboard on the board, so it cannot say who mans
-                // the bunkers.
                 {.id = occupyBunkers,
-                 .accomplished = cannotSay("which units sit in the bunkers"),
-                 // Any bunker or bunker tower destroyed, whoever's it was.
-                 .failed = any({lostAtLeast(1, 0, Units::N_EMPLACEMENT_BUNKER),
-                                lostAtLeast(1, 0, Units::N_EMPLACEMENT_BUNKERTOWER),
-                                lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKER),
-                                lostAtLeast(1, 1, Units::N_EMPLACEMENT_BUNKERTOWER)})},
+                 .accomplished = bunkersManned(),
+                 .completes = bunkersManned(),
+                 .failed = bunkerDestroyed(),
+                 .mostProgress = 5},
                 // Its whole condition is that no enemy has ever reached the bank, which the board forgets.
                 {.id = denyCrossings,
                  .accomplished = no(enemyOnBank()),
