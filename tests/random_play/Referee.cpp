@@ -101,9 +101,12 @@ void Referee::watch(const headless::TraceLine& line) {
         mission->victory->holds(*watched)) {
         victoryMayBeDecided = true;
     }
+    // A defeat that has something of its own to show first rules the victory out before it asks for the end.
+    if (call == "storeValue defeatIsSetOff 1") defeatIsSetOff = true;
     if (setsOffDefeat(call) || call == "displaySubtitle T_MISSION_FAILED") {
-        if (!defeatIsSetOff) presentingBeforeDefeat = presenting;
+        if (!defeatIsAskedFor) presentingBeforeDefeat = presenting;
         defeatIsSetOff = true;
+        defeatIsAskedFor = true;
     }
     judgePresentation(operation, call);
     if (operation == "endGame" || operation == "endMultiplayerGame") judgeEnd(call);
@@ -201,7 +204,7 @@ void Referee::judgePresentation(const std::string& operation, const std::string&
         return;
     }
 
-    if (defeatIsSetOff && !presentingBeforeDefeat.contains(by) && operation != "moveCameraEx") {
+    if (defeatIsAskedFor && !presentingBeforeDefeat.contains(by) && operation != "moveCameraEx") {
         return breaks(fmt::format("{} presents ({}) once the defeat is set off", nameOf(by), call));
     }
     presenting.insert(by);

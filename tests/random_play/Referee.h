@@ -61,6 +61,8 @@ private:
 
     // The ending
     bool defeatIsSetOff = false;
+    /// The end of a lost game has been asked for: nothing but what was being shown then may show any more.
+    bool defeatIsAskedFor = false;
     /// The call that has shown the outcome, once one has.
     std::optional<Serial> announcer;
     /// The calls that were presenting something when the defeat was set off, and may finish.
