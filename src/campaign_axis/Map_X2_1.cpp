@@ -231,11 +231,8 @@ private:
                              [this](Unit) { onScoutShotDown(); }};
     // The patrols and the plane waves, each wiped out however its last unit went. The game reports a squad
     // wiped out only where its last unit is destroyed.
-    LossCount squadUnitsLost{ledger, "squadUnitsLost", AI_ID,
-                             [](Unit unit) { return isWatchedSquad(unit.getSquadId()); },
-                             [this](Unit unit) { onSquadUnitLost(unit); }};
-    StoredSet<SquadId> squadsStanding{*this, "squadsStanding"};
-    StoredSet<SquadId> squadsWipedOut{*this, "squadsWipedOut"};
+    SquadWatch squadWatch{ledger, "squads", AI_ID, &isWatchedSquad,
+                          [this](SquadId squad) { whenWipedOut(squad); }};
 
     // Start-up
 
@@ -521,7 +518,7 @@ private:
 
     void spawnEnemyReconnaissanceSquad(const Patrol& patrol) {
         spawnAll(AI_ID, patrol.squad, patrol.units);
-        squadHasCome(patrol.squad);
+        squadWatch.hasCome(patrol.squad);
         order(patrol.squad, AiOrder::DEFEND, patrol.units[0].tile, 2);
     }
 
@@ -570,33 +567,12 @@ private:
 
     static bool isWatchedSquad(SquadId squad) { return isPatrol(squad) || isPlaneWave(squad); }
 
-    void squadHasCome(SquadId squad) {
-        squadUnitsLost.enlistSquad(squad);
-        if (squadsWipedOut.contains(squad)) squadsWipedOut.remove(squad);
-        if (!squadsStanding.contains(squad)) squadsStanding.add(squad);
-    }
-
-    void onSquadUnitLost(Unit unit) {
-        // A squad that the mission did not bring is known by its first loss.
-        const SquadId squad = unit.getSquadId();
-        if (isWatchedSquad(squad) && !squadsStanding.contains(squad) && !squadsWipedOut.contains(squad)) {
-            squadsStanding.add(squad);
-        }
-        checkSquadsGone();
-    }
-
     // The game's own report of a wipe-out comes after the loss that has counted it.
-    void onEnemySquadDestroyed() { checkSquadsGone(); }
+    void onEnemySquadDestroyed() { squadWatch.check(); }
 
-    // Each time a squad is emptied counts once, also for a squad that comes again.
-    void checkSquadsGone() {
-        for (const SquadId squad : squadsStanding.get()) {
-            if (host.getSquadUnits(squad).count() > 0) continue;
-            squadsStanding.remove(squad);
-            squadsWipedOut.add(squad);
-            if (isPatrol(squad)) onPatrolDestroyed(squad);
-            if (isPlaneWave(squad)) scheduleNewWave();
-        }
+    void whenWipedOut(SquadId squad) {
+        if (isPatrol(squad)) onPatrolDestroyed(squad);
+        if (isPlaneWave(squad)) scheduleNewWave();
     }
 
     void onPatrolDestroyed(SquadId squad) {
@@ -692,14 +668,14 @@ private:
         if (!planeWavesInProgress) return;
         const PlaneWave& wave = drawFrom(planeWaves, 0);
         spawnAll(AI_ID, wave.squad, wave.planes);
-        squadHasCome(wave.squad);
+        squadWatch.hasCome(wave.squad);
         order(wave.squad, AiOrder::ATTACK, noTarget, 3,
               {FLAG_STACK_TOGETHER, FLAG_KILL_ALL_AT_WAY, FLAG_SEARCH_AREA_AFTER_ATTACK});
     }
 
     void checkPlaneWaypoints(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
         // The computer plans for each squad that has units: one that came otherwise is known from now on.
-        if (isWatchedSquad(squad)) squadHasCome(squad);
+        if (isWatchedSquad(squad)) squadWatch.hasCome(squad);
         for (const PlaneWave& wave : planeWaves) {
             if (wave.squad == squad) utils.checkWaypoints(squad, orders, wave.waypoints);
         }

@@ -222,11 +222,8 @@ private:
                             [this](Unit) { onSupplierLost(); }};
     // The random squads and the plane waves, each wiped out however its last unit went. The game reports a
     // squad wiped out only where its last unit is destroyed.
-    LossCount squadUnitsLost{ledger, "squadUnitsLost", AI_ID,
-                             [](Unit unit) { return isWatchedSquad(unit.getSquadId()); },
-                             [this](Unit unit) { onSquadUnitLost(unit); }};
-    StoredSet<SquadId> squadsStanding{*this, "squadsStanding"};
-    StoredSet<SquadId> squadsWipedOut{*this, "squadsWipedOut"};
+    SquadWatch squadWatch{ledger, "squads", AI_ID, &isWatchedSquad,
+                          [this](SquadId squad) { whenWipedOut(squad); }};
     LossCount enemyLosses{ledger, "enemyLosses", AI_ID, [](Unit unit) { return countsAsDefeated(unit); },
                           [this](Unit) { onEnemyDefeated(); }};
 
@@ -411,7 +408,7 @@ private:
         print("RND1: ", drawn);
         const RandomSquad& next = randomSquads[drawn - 1];
         spawnAll(AI_ID, next.squad, next.units);
-        squadHasCome(next.squad);
+        squadWatch.hasCome(next.squad);
         for (const RandomSquad& row : randomSquads) {
             order(row.squad, AiOrder::ATTACK, row.target, 3, {FLAG_CAPTURE});
         }
@@ -429,35 +426,14 @@ private:
 
     static bool isWatchedSquad(SquadId squad) { return isRandomSquad(squad) || isPlaneWave(squad); }
 
-    void squadHasCome(SquadId squad) {
-        squadUnitsLost.enlistSquad(squad);
-        if (squadsWipedOut.contains(squad)) squadsWipedOut.remove(squad);
-        if (!squadsStanding.contains(squad)) squadsStanding.add(squad);
-    }
-
-    void onSquadUnitLost(Unit unit) {
-        // A squad that the mission did not bring is known by its first loss.
-        const SquadId squad = unit.getSquadId();
-        if (isWatchedSquad(squad) && !squadsStanding.contains(squad) && !squadsWipedOut.contains(squad)) {
-            squadsStanding.add(squad);
-        }
-        checkSquadsGone();
-    }
-
     // The game's own reports of a wipe-out come after the loss that has counted it.
-    void onEnemySquadDestroyed() { checkSquadsGone(); }
+    void onEnemySquadDestroyed() { squadWatch.check(); }
 
-    void waveSquadPlaneDestroyed() { checkSquadsGone(); }
+    void waveSquadPlaneDestroyed() { squadWatch.check(); }
 
-    // Each time a squad is emptied counts once, also for a squad that comes again.
-    void checkSquadsGone() {
-        for (const SquadId squad : squadsStanding.get()) {
-            if (host.getSquadUnits(squad).count() > 0) continue;
-            squadsStanding.remove(squad);
-            squadsWipedOut.add(squad);
-            if (isRandomSquad(squad)) startUnitSpawn();
-            if (isPlaneWave(squad) && planeWaveInProgress) schedulePlaneWave();
-        }
+    void whenWipedOut(SquadId squad) {
+        if (isRandomSquad(squad)) startUnitSpawn();
+        if (isPlaneWave(squad) && planeWaveInProgress) schedulePlaneWave();
     }
 
     // The enemy's losses. Every unit counts but his supplies; a bridge that changes hands is not defeated,
@@ -649,7 +625,7 @@ private:
         const int drawn = host.random(0, std::ssize(planeWaves) - 1);
         print("RND2: ", drawn);
         spawnAll(AI_ID, planeWaves[drawn].squad, planeWaves[drawn].planes);
-        squadHasCome(planeWaves[drawn].squad);
+        squadWatch.hasCome(planeWaves[drawn].squad);
         for (const PlaneWave& wave : planeWaves) {
             order(wave.squad, AiOrder::ATTACK, wave.target, 3, {FLAG_KILL_ALL_AT_WAY});
         }
@@ -657,7 +633,7 @@ private:
 
     void checkWaypoints(SquadId squad, const CurrentOrder&, const SquadOrders& orders) {
         // The computer plans for each squad that has units: one that came otherwise is known from now on.
-        if (isWatchedSquad(squad)) squadHasCome(squad);
+        if (isWatchedSquad(squad)) squadWatch.hasCome(squad);
         for (const Route& route : routes) {
             if (route.squad == squad) utils.checkWaypoints(squad, orders, route.waypoints);
         }

@@ -170,11 +170,7 @@ private:
                           [this](Unit) { outpostHasFallen(); }};
     // The plane waves, each wiped out however its plane went. The game reports a squad wiped out only where
     // its last unit is destroyed.
-    LossCount squadUnitsLost{ledger, "squadUnitsLost", AI_ID,
-                             [](Unit unit) { return isPlaneWave(unit.getSquadId()); },
-                             [this](Unit unit) { onSquadUnitLost(unit); }};
-    StoredSet<SquadId> squadsStanding{*this, "squadsStanding"};
-    StoredSet<SquadId> squadsWipedOut{*this, "squadsWipedOut"};
+    SquadWatch squadWatch{ledger, "squads", AI_ID, &isPlaneWave, [this](SquadId) { waveWipedOut(); }};
     LossCount enemyLosses{ledger, "enemyLosses", AI_ID,
                           [](Unit unit) { return !contains(uncountedLosses, unit.getTemplateId()); },
                           [this](Unit) { onEnemyLoss(); }};
@@ -369,7 +365,7 @@ private:
 
     void onAiCalculated(SquadId squad) {
         // The computer plans for each squad that has units: one that came otherwise is known from now on.
-        if (isPlaneWave(squad)) squadHasCome(squad);
+        if (isPlaneWave(squad)) squadWatch.hasCome(squad);
         if (squad < ENEMY_PARATROOPER_INIT_SQUAD_ID) return;
         for (const Unit unit : host.getSquadUnits(squad)) {
             if (checkForRuberBoatCoastTile(unit.getTile())) launchRubberBoat(squad, unit);
@@ -412,7 +408,7 @@ private:
     void spawnEnemyPlaneWave() {
         const PlaneRow& plane = drawFrom(enemyPlaneSquads);
         spawn(AI_ID, plane.kind, plane.tile, plane.squad);
-        squadHasCome(plane.squad);
+        squadWatch.hasCome(plane.squad);
         order(plane.squad, AiOrder::ATTACK, plane.orderTile, 4,
               {FLAG_KILL_ALL_AT_WAY, FLAG_SEARCH_AREA_AFTER_ATTACK});
     }
@@ -421,33 +417,13 @@ private:
         return isBetween(squad, enemySquadIds::planes1, enemySquadIds::planes3);
     }
 
-    void squadHasCome(SquadId squad) {
-        squadUnitsLost.enlistSquad(squad);
-        if (squadsWipedOut.contains(squad)) squadsWipedOut.remove(squad);
-        if (!squadsStanding.contains(squad)) squadsStanding.add(squad);
-    }
-
-    void onSquadUnitLost(Unit unit) {
-        // A squad that the mission did not bring is known by its first loss.
-        const SquadId squad = unit.getSquadId();
-        if (isPlaneWave(squad) && !squadsStanding.contains(squad) && !squadsWipedOut.contains(squad)) {
-            squadsStanding.add(squad);
-        }
-        checkSquadsGone();
-    }
-
     // The game's own report of a wipe-out comes after the loss that has counted it.
-    void onEnemySquadDestroyed() { checkSquadsGone(); }
+    void onEnemySquadDestroyed() { squadWatch.check(); }
 
-    // Each time a squad is emptied counts once: the next wave comes two rounds after the loss.
-    void checkSquadsGone() {
-        for (const SquadId squad : squadsStanding.get()) {
-            if (host.getSquadUnits(squad).count() > 0) continue;
-            squadsStanding.remove(squad);
-            squadsWipedOut.add(squad);
-            enemyPlaneWaveIsAlive = false;
-            roundOfEnemyPlaneWaveInit = host.getCurrentRound();
-        }
+    // The next wave comes two rounds after the loss.
+    void waveWipedOut() {
+        enemyPlaneWaveIsAlive = false;
+        roundOfEnemyPlaneWaveInit = host.getCurrentRound();
     }
 
     void prepareAirfieldCutscene() { play(BY_NAME(playAirfieldCutscene)); }

@@ -74,6 +74,43 @@ void HoldCount::hearLoss(Unit unit, PlayerId from) {
     if (lost) lost(unit);
 }
 
+// Squads
+
+SquadWatch::SquadWatch(Ledger& book, std::string_view key, PlayerId side, Watches isWatched,
+                       std::function<void(SquadId)> onEmptied)
+    : ledger(book),
+      unitsKey(std::string(key) + "UnitsLost"),
+      standingKey(std::string(key) + "Standing"),
+      wipedOutKey(std::string(key) + "WipedOut"),
+      watches(std::move(isWatched)),
+      emptied(std::move(onEmptied)),
+      units(
+          book, unitsKey, side, [this](Unit unit) { return watches(unit.getSquadId()); },
+          [this](Unit unit) { unitLost(unit); }),
+      standing(book, standingKey),
+      wipedOut(book, wipedOutKey) {}
+
+void SquadWatch::hasCome(SquadId squad) {
+    units.enlistSquad(squad);
+    if (wipedOut.contains(squad)) wipedOut.remove(squad);
+    if (!standing.contains(squad)) standing.add(squad);
+}
+
+void SquadWatch::unitLost(Unit unit) {
+    const SquadId squad = unit.getSquadId();
+    if (watches(squad) && !standing.contains(squad) && !wipedOut.contains(squad)) standing.add(squad);
+    check();
+}
+
+void SquadWatch::check() {
+    for (const SquadId squad : standing.get()) {
+        if (ledger.host.getSquadUnits(squad).count() > 0) continue;
+        standing.remove(squad);
+        wipedOut.add(squad);
+        emptied(squad);
+    }
+}
+
 // What the game reports
 
 void Ledger::setTriggers() {

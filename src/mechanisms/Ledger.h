@@ -75,6 +75,35 @@ private:
     StoredSet<UnitId> held;
 };
 
+/// Squads of a side that come onto the board and are emptied, however their last unit went: the game reports
+/// a squad wiped out only where its last unit is destroyed. Each emptying is heard once, also for a squad
+/// that comes again; a squad that came some other way is known by its first loss.
+class SquadWatch {
+public:
+    using Watches = std::function<bool(SquadId)>;
+
+    /// The stored keys begin with `key`.
+    SquadWatch(Ledger& ledger, std::string_view key, PlayerId side, Watches watches,
+               std::function<void(SquadId)> emptied);
+    /// The squad is on the board, all its units with it.
+    void hasCome(SquadId squad);
+    /// For the game's own report of a wipe-out, which comes after the loss that has counted it.
+    void check();
+
+private:
+    void unitLost(Unit unit);
+
+    Ledger& ledger;
+    std::string unitsKey;
+    std::string standingKey;
+    std::string wipedOutKey;
+    Watches watches;
+    std::function<void(SquadId)> emptied;
+    LossCount units;
+    StoredSet<SquadId> standing;
+    StoredSet<SquadId> wipedOut;
+};
+
 /// A map has one, and calls `setTriggers` from its own. The counts are its members, declared after it.
 class Ledger final : public MissionScript {
 public:
@@ -85,6 +114,7 @@ public:
 private:
     friend class LossCount;
     friend class HoldCount;
+    friend class SquadWatch;
 
     /// A resumed game reads what the counts have heard at once, not in the middle of an event.
     void ledgerResumes();
