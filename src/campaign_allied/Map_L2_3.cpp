@@ -133,12 +133,11 @@ private:
     Handover<SquadId> bridgeCapturer{*this, "bridgeCapturer"};
     Handover<Tile> capturerTile{*this, "capturerX", "capturerY"};
     Stored<bool> bridgeTakenOnce{*this, "bridgeTakenOnce", false};
-    Stored<bool> enemyHasTheBridge{*this, "enemyHasTheBridge", false};
+    // Who holds the bridge, as last heard. It changes hands taken, as a wreck too, or repaired whole, which
+    // hands it to whoever made it whole.
+    Stored<PlayerId> bridgeHolder{*this, "bridgeHolder", nobody};
+    Stored<bool> enemyHasTakenTheBridge{*this, "enemyHasTakenTheBridge", false};
     Ledger ledger{*this};
-    // The bridge comes into the player's hands taken, as a wreck too, repaired whole, or taken back.
-    HoldCount bridgeHeld{ledger, "bridgeHeld", PLAYER_ID,
-                         [](Unit bridge) { return bridge.getTemplateId() == Units::N_BRIDGE_L; },
-                         [this](Unit bridge) { onBridgeGained(bridge); }};
     // Each gun counts once, whichever way it is lost: destroyed, taken over, or gone down with what carried
     // it.
     LossCount guns{ledger, "gunsLost", AI_ID, nullptr, [this](Unit) { onGunLost(); }};
@@ -152,6 +151,7 @@ private:
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(transitionToFail));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(onBridgeCaptured));
         host.addOnUnitCapturedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(enemyCapturedBridge));
+        host.addOnBridgeRepairTrigger({anyPlayer, Units::N_BRIDGE_L}, BY_NAME(onBridgeRepaired));
         // The player's last unit may also be taken, or burnt out of its bunker.
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
         host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(checkForEnd));
@@ -182,6 +182,7 @@ private:
         host.disableInteractionButton(InteractionButton::DETONATE_BRIDGE);
         utils.setIsAttackable(bridgeId, false);
         utils.setIsAttackable(hqId, false);
+        if (const auto bridge = host.getUnitById(bridgeId)) bridgeHolder = bridge->getPlayerId();
         host.gainGold(PLAYER_ID, 1500);
         for (SquadId squad = enemySquadIds::arty1; squad <= enemySquadIds::arty4; squad = squad + 1) {
             guns.enlistSquad(squad);
@@ -222,19 +223,32 @@ private:
         utils.setMissionProgress(missionIds::destroyArty, 0, artyToDestroy);
     }
 
+    // The bridge may have changed hands. Who holds it is settled at once; the cutscenes only tell of it.
+    void bridgeChangesHands(Unit taker, Unit bridge) {
+        const PlayerId holder = bridge.getPlayerId();
+        if (holder == bridgeHolder || (holder != PLAYER_ID && holder != AI_ID)) return;
+        bridgeHolder = holder;
+        if (holder == PLAYER_ID) return onBridgeGained(taker);
+        enemyTakesTheBridge(taker);
+    }
+
+    // A repair that makes the bridge whole hands it to the repairer.
+    void onBridgeRepaired(Unit engineer, Unit bridge) {
+        if (bridge.getHealth() >= bridgeMaxHp) bridgeChangesHands(engineer, bridge);
+    }
+
     // The bridge comes into the player's hands. The first time wakes the guns and starts the waves; after the
     // computer has taken it, it is retaken. What it decides is decided at once.
-    void onBridgeGained(Unit bridge) {
-        if (!bridgeTakenOnce) takeTheBridgeFirst(bridge);
-        const bool wasTheEnemys = enemyHasTheBridge;
-        enemyHasTheBridge = false;
-        if (wasTheEnemys && !areGunsAndHqDone()) sendTheWavesAgain();
+    void onBridgeGained(Unit taker) {
+        if (!bridgeTakenOnce) takeTheBridgeFirst(taker);
+        if (enemyHasTakenTheBridge && !areGunsAndHqDone()) sendTheWavesAgain();
+        enemyHasTakenTheBridge = false;
         const bool wins = decidesTheVictory(missionIds::capBridge);
         if (!isAccomplished(missionIds::capBridge)) setStatusAtEvent(missionIds::capBridge, ACCOMPLISHED);
         if (wins) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }
 
-    void takeTheBridgeFirst(Unit bridge) {
+    void takeTheBridgeFirst(Unit taker) {
         bridgeTakenOnce = true;
         lockMovement(artyIds.back());
         giveOrders(artyOrders);
@@ -242,15 +256,14 @@ private:
         openMission(missionIds::getFactory);
         spawnAttackers = true;
         lastAttackersSpawnedInRound = host.getCurrentRound() - firstWaveHeadStart;
-        // Repaired whole, it has no capturer to go back to.
-        capturerTile = bridge.getTile();
+        // The cutscene goes back to the unit that took it, or repaired it whole.
+        capturerTile = taker.getTile();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareFarBankCutscene));
     }
 
-    // The ledger has heard the capture; the cutscene goes back to the unit that made it.
-    void onBridgeCaptured(Unit capturer) {
+    void onBridgeCaptured(Unit capturer, Unit bridge) {
         host.removeTrigger(BY_NAME(onBridgeCaptured));
-        capturerTile = capturer.getTile();
+        bridgeChangesHands(capturer, bridge);
     }
 
     void prepareFarBankCutscene() { play(BY_NAME(showTheFarBank)); }
@@ -300,16 +313,17 @@ private:
         openMissionWithPause(missionIds::defBridge);
     }
 
-    // The bridge is lost and retaken, any number of times. Who holds it is settled at once; the cutscene only
-    // tells of it.
+    // The bridge is lost and retaken, any number of times.
 
-    void enemyCapturedBridge(Unit capturingUnit) {
+    void enemyCapturedBridge(Unit capturingUnit, Unit bridge) { bridgeChangesHands(capturingUnit, bridge); }
+
+    void enemyTakesTheBridge(Unit taker) {
         host.removeTrigger(BY_NAME(enemyCapturedBridge));
         // Once the mission is won or lost, the bridge changes nothing.
         if (isDecided()) return;
-        bridgeCapturer = capturingUnit.getSquadId();
+        bridgeCapturer = taker.getSquadId();
         spawnAttackers = false;
-        enemyHasTheBridge = true;
+        enemyHasTakenTheBridge = true;
         // The bridge is to be taken again.
         if (isAccomplished(missionIds::capBridge)) setStatusAtEvent(missionIds::capBridge, IN_PROGRESS);
         redirectAttackers(AiOrder::DEFEND, 2);
@@ -325,8 +339,10 @@ private:
         utils.endCutscene();
     }
 
-    // The ledger hears the bridge retaken, by whatever road.
-    void onBridgeRecaptured() { host.removeTrigger(BY_NAME(onBridgeRecaptured)); }
+    void onBridgeRecaptured(Unit capturer, Unit bridge) {
+        host.removeTrigger(BY_NAME(onBridgeRecaptured));
+        bridgeChangesHands(capturer, bridge);
+    }
 
     // Short of the guns and the headquarters, the bridge retaken brings the waves again.
     void sendTheWavesAgain() {
