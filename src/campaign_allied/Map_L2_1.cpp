@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -104,14 +105,22 @@ private:
     Stored<bool> engineersCalled{*this, "engineersCalled", false};
     Stored<bool> bridgeBlown{*this, "bridgeBlown", false};
     Handover<Tile> reachedTile{*this, "reachedX", "reachedY"};
-    // Each enemy that an objective counts, until he is lost, whichever way.
-    StoredSet<UnitId> bridgeDefenders{*this, "bridgeDefenders"};
-    StoredSet<UnitId> riverGuns{*this, "riverGuns"};
-    StoredSet<UnitId> finalAttackers{*this, "finalAttackers"};
+    // Each unit that an objective counts is lost once, whichever way: destroyed, taken prisoner, burnt out,
+    // or gone down with what carried it.
+    Ledger ledger{*this};
+    LossCount bridgeDefenders{ledger, "bridgeDefendersLost", AI_ID, nullptr,
+                              [this](Unit) { onDefenderLost(); }};
+    LossCount riverGuns{ledger, "riverGunsLost", AI_ID, nullptr, [this](Unit) { onRiverGunLost(); }};
+    LossCount finalAttackers{ledger, "finalAttackersLost", AI_ID, nullptr,
+                             [this](Unit) { onFinalAttackerLost(); }};
+    LossCount heavyTanksLost{ledger, "heavyTanksLost", PLAYER_ID,
+                             [](Unit tank) { return contains(heavyTanks, tank.getId()); },
+                             [this](Unit) { onHeavyTankLost(); }};
 
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(showAttackedWarning));
@@ -124,18 +133,14 @@ private:
 
         host.addOnUnitSightedTrigger({AI_ID}, true, BY_NAME(onEnemySighted));
         host.addOnUnitHasAttackedTrigger({anyPlayer}, BY_NAME(onEnemyHasAttacked));
-        // Also aboard a carrier that is not the enemy's.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onEnemyDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onEnemyCaptured));
+        host.addOnUnitDestroyedTrigger({AI_ID}, BY_NAME(onEnemyDestroyed));
         watchTiles(ambushLine, {PLAYER_ID}, StopUnit::no, BY_NAME(enemyAmbushTriggered));
 
         host.addOnBridgeRepairTrigger({anyPlayer}, BY_NAME(onBridgeRepaired));
         for (const UnitId tank : heavyTanks) {
             host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_TANK_HEAVY, tank},
                                            BY_NAME(onHeavyTankDestroyed));
-            host.addOnUnitCapturedTrigger({AI_ID, Units::L_TANK_HEAVY, tank}, BY_NAME(onHeavyTankDestroyed));
         }
-        host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(onCarrierLost));
     }
 
     void setUpBoard() override {
@@ -149,9 +154,7 @@ private:
         blockAbilities({GlobalAbility::BLIMB});
         host.removeReinforcementsFromBase(depotId, Units::L_INFANTRY_ENGINEER);
         host.gainGold(PLAYER_ID, 1200);
-        for (const Unit defender : host.getSquadUnits(enemySquadIds::bridgeDefense)) {
-            bridgeDefenders.add(defender.getId());
-        }
+        bridgeDefenders.enlistSquad(enemySquadIds::bridgeDefense);
     }
 
     // Intro
@@ -216,49 +219,34 @@ private:
         }
     }
 
-    // A loss counts whether or not its objective is open, and however the enemy is lost: destroyed, taken
-    // prisoner, or gone down with what carried him.
-    void onEnemyDestroyed(Unit unit) {
-        countLoss(unit);
-        for (const Unit aboard : Utils::lostAboard(unit)) countLoss(aboard);
-    }
-
-    void onEnemyCaptured(Unit /*capturer*/, Unit unit) { countLoss(unit); }
-
-    void countLoss(Unit unit) {
-        const UnitId id = unit.getId();
-        if (bridgeDefenders.contains(id)) {
-            bridgeDefenders.remove(id);
-            countKill(missionIds::destroyDefenders, BY_NAME(prepareDestroyDefenderseProgress));
-        } else if (riverGuns.contains(id)) {
-            riverGuns.remove(id);
-            countKill(missionIds::destroyArty, BY_NAME(prepareDestroyArtyProgress));
-        } else if (finalAttackers.contains(id)) {
-            finalAttackers.remove(id);
-            countKill(missionIds::destroyEnemy, BY_NAME(prepareDestroyEnemyProgress));
-        }
-    }
-
-    void countKill(MissionId objective, Callback<> prepareDisplay) {
-        utils.incrementMissionProgress(objective);
-        host.runForPlayer(PLAYER_ID, prepareDisplay);
-    }
+    // The ledger counts the enemy's losses; the game reports his destroyed units here too.
+    void onEnemyDestroyed() {}
 
     // A heavy tank is lost when it is destroyed, taken, or goes down with what carried it.
-    void onCarrierLost(Unit carrier) {
-        for (const Unit aboard : Utils::lostAboard(carrier)) {
-            if (contains(heavyTanks, aboard.getId())) onHeavyTankDestroyed();
-        }
-    }
-
-    void onHeavyTankDestroyed() {
+    void onHeavyTankLost() {
+        if (isClosed(missionIds::keepTanks)) return;
         host.removeTrigger(BY_NAME(onHeavyTankDestroyed));
-        host.runForPlayer(PLAYER_ID, BY_NAME(preparePortectTankFailure));
+        failAtEvent(missionIds::keepTanks);
     }
 
-    void preparePortectTankFailure() { play(BY_NAME(startProtectTankFailure)); }
+    // The ledger hears the loss of a heavy tank, this one only its destruction.
+    void onHeavyTankDestroyed() {}
 
-    void startProtectTankFailure() { failMissionWithPause(missionIds::keepTanks); }
+    // An objective that an event closes has its popup held for, and input given back once nothing else is
+    // on screen; but not once an ending has begun, which never gives input back, in either player's turn.
+    void accomplishAtEvent(MissionId objective) {
+        if (isDecided()) return accomplishMission(objective);
+        accomplishInPlay({objective});
+    }
+
+    void failAtEvent(MissionId objective) {
+        if (isDecided()) return failMission(objective);
+        utils.disablePlayerInteraction();
+        failMission(objective);
+        utils.holdForPopup();
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+        utils.presentationHasEnded();
+    }
 
     // The ambush on the way. Its units have to be beaten like the bridge's defenders.
 
@@ -271,10 +259,13 @@ private:
 
     void spawnEnemyAmbush() {
         for (const ShortSpawnRow& row : enemyAmbushUnits) {
-            bridgeDefenders.add(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::ambush, row));
+            bridgeDefenders.enlist(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::ambush, row));
         }
         defendersToDestroy += std::ssize(enemyAmbushUnits);
-        host.setMaxMissionProgress(missionIds::destroyDefenders, defendersToDestroy);
+        // Defenders beaten before it came stay beaten: the ambush is no more of that objective.
+        if (!isClosed(missionIds::destroyDefenders)) {
+            host.setMaxMissionProgress(missionIds::destroyDefenders, defendersToDestroy);
+        }
         order(enemySquadIds::ambush, AiOrder::ATTACK, {6, 8}, 4,
               {FLAG_SEARCH_AREA_AFTER_ATTACK, FLAG_KILL_ALL_AT_WAY});
         order(enemySquadIds::ambush, AiOrder::DEFEND, {6, 8}, 3);
@@ -321,21 +312,30 @@ private:
         openMissionWithPause(missionIds::destroyDefenders);
     }
 
-    void prepareDestroyDefenderseProgress() {
-        playCounter(BY_NAME(showDestroyDefendersProgress), missionIds::destroyDefenders, defendersToDestroy);
+    // Each loss counts whether or not the objective is open, and the one that reaches the target closes it.
+    void onDefenderLost() {
+        if (isClosed(missionIds::destroyDefenders)) return;
+        utils.incrementMissionProgress(missionIds::destroyDefenders);
+        if (bridgeDefenders.lostSoFar() < defendersToDestroy) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareDestroyDefenderseProgress));
+            return;
+        }
+        accomplishAtEvent(missionIds::destroyDefenders);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefendersBeatenCutscene));
     }
+
+    void prepareDestroyDefenderseProgress() { play(BY_NAME(showDestroyDefendersProgress)); }
 
     void showDestroyDefendersProgress() {
         const int destroyed = progressOf(missionIds::destroyDefenders);
-        if (destroyed < defendersToDestroy) {
-            utils.showMissionProgressTwoVar(destroyed, defendersToDestroy,
-                                            Text::T_CAMP_L2_1_PRIMARY2_COUNTER);
-            return;
-        }
-        // An ambush that came after the defenders were beaten earns nothing more.
-        if (isAccomplished(missionIds::destroyDefenders)) return;
+        // The last one has a cutscene of its own.
+        if (destroyed >= defendersToDestroy || isClosed(missionIds::destroyDefenders)) return;
+        utils.showMissionProgressTwoVar(destroyed, defendersToDestroy, Text::T_CAMP_L2_1_PRIMARY2_COUNTER);
+    }
 
-        accomplishMissionWithPause(missionIds::destroyDefenders);
+    void prepareDefendersBeatenCutscene() { play(BY_NAME(showDefendersBeaten)); }
+
+    void showDefendersBeaten() {
         utils.startCutscene();
         say(Text::T_SUBTITLE_PRAISE_1, 3);
         if (bridgeBlown) {
@@ -354,7 +354,7 @@ private:
         nearBridgeTrigger = true;
         reachedTile = reached;
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeBlastCutscene));
-        accomplishInPlay({missionIds::reachBridge});
+        accomplishAtEvent(missionIds::reachBridge);
     }
 
     void prepareBridgeBlastCutscene() { play(BY_NAME(playBridgeBlastCutscene)); }
@@ -446,7 +446,7 @@ private:
         host.disableInteractionButton(InteractionButton::DETONATE_BRIDGE);
         spawnAttackers = false;
         sendTheFinalSquad();
-        accomplishInPlay({missionIds::repairBridge});
+        accomplishAtEvent(missionIds::repairBridge);
     }
 
     // The guns across the river open up in the round after the first repair step.
@@ -462,7 +462,7 @@ private:
         const auto target = host.getUnitAt(nearBank);
         const UnitId guns[] = {spawn(AI_ID, Units::X_ARTILLERY_EXTRARANGE, artyPos[0], enemySquadIds::arty1),
                                spawn(AI_ID, Units::X_ARTILLERY_EXTRARANGE, artyPos[1], enemySquadIds::arty2)};
-        for (const UnitId gun : guns) riverGuns.add(gun);
+        for (const UnitId gun : guns) riverGuns.enlist(gun);
 
         utils.startCutscene();
         startPanTo(nearBank, 3);
@@ -514,28 +514,37 @@ private:
         };
         if (!enemiesDetected || std::ranges::none_of(artyPos, isSwept)) return;
         host.removeTrigger(BY_NAME(onRadarUsed));
-        accomplishInPlay({missionIds::useRadar});
+        accomplishAtEvent(missionIds::useRadar);
     }
 
-    void prepareDestroyArtyProgress() {
-        playCounter(BY_NAME(showDestroyArtyProgress), missionIds::destroyArty, artyToDestroy);
+    void onRiverGunLost() {
+        if (isClosed(missionIds::destroyArty)) return;
+        utils.incrementMissionProgress(missionIds::destroyArty);
+        if (riverGuns.lostSoFar() < artyToDestroy) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareDestroyArtyProgress));
+            return;
+        }
+        accomplishAtEvent(missionIds::destroyArty);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverGunsPraise));
     }
+
+    void prepareDestroyArtyProgress() { play(BY_NAME(showDestroyArtyProgress)); }
 
     void showDestroyArtyProgress() {
         const int destroyed = progressOf(missionIds::destroyArty);
-        if (destroyed < artyToDestroy) {
-            utils.showMissionProgress(destroyed, Text::T_CAMP_L2_1_PRIMARY4_COUNTER);
-            return;
-        }
-        accomplishMissionWithPause(missionIds::destroyArty);
-        say(Text::T_SUBTITLE_PRAISE_2, 4);
+        if (destroyed >= artyToDestroy || isClosed(missionIds::destroyArty)) return;
+        utils.showMissionProgress(destroyed, Text::T_CAMP_L2_1_PRIMARY4_COUNTER);
     }
+
+    void prepareRiverGunsPraise() { play(BY_NAME(showRiverGunsPraise)); }
+
+    void showRiverGunsPraise() { say(Text::T_SUBTITLE_PRAISE_2, 4); }
 
     // The last squad, and victory
 
     void sendTheFinalSquad() {
         for (const ShortSpawnRow& row : finalSquad) {
-            finalAttackers.add(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::finalSquad, row));
+            finalAttackers.enlist(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::finalSquad, row));
         }
         utils.attackOrder(enemySquadIds::finalSquad, farBank, 3);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareFinalSquadCutscene));
@@ -557,21 +566,29 @@ private:
         openMissionWithPause(missionIds::destroyEnemy);
     }
 
-    void prepareDestroyEnemyProgress() {
-        playCounter(BY_NAME(showDestroyEnemyProgress), missionIds::destroyEnemy, enemiesToDestroy);
+    // The last of the squad wins, and from then on no defeat can come. The victory is shown in the player's
+    // turn, after what was queued before it; the queue holds input for the popup meanwhile.
+    void onFinalAttackerLost() {
+        if (isClosed(missionIds::destroyEnemy)) return;
+        utils.incrementMissionProgress(missionIds::destroyEnemy);
+        if (finalAttackers.lostSoFar() < enemiesToDestroy) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareDestroyEnemyProgress));
+            return;
+        }
+        if (!decideVictory()) return;
+        accomplishAtEvent(missionIds::destroyEnemy);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }
+
+    void prepareDestroyEnemyProgress() { play(BY_NAME(showDestroyEnemyProgress)); }
 
     void showDestroyEnemyProgress() {
         const int destroyed = progressOf(missionIds::destroyEnemy);
-        if (destroyed < enemiesToDestroy) {
-            utils.showMissionProgress(destroyed, Text::T_CAMP_L2_1_PRIMARY5_COUNTER);
-            return;
-        }
-        // From here on no defeat can come.
-        if (!decideVictory()) return;
-        accomplishMissionWithPause(missionIds::destroyEnemy);
-        startVictoryCutscene();
+        if (destroyed >= enemiesToDestroy || isClosed(missionIds::destroyEnemy)) return;
+        utils.showMissionProgress(destroyed, Text::T_CAMP_L2_1_PRIMARY5_COUNTER);
     }
+
+    void prepareVictoryCutscene() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();
@@ -581,9 +598,9 @@ private:
         utils.endCutscene();
     }
 
-    // The news of a lost tank may still be waiting in the queue, behind the victory.
+    // A tank lost once the victory was decided has not been kept either.
     void closeObjectives() override {
-        if (std::ranges::all_of(heavyTanks, [this](UnitId tank) { return isOwnedBy(tank, PLAYER_ID); })) {
+        if (heavyTanksLost.lostSoFar() == 0) {
             utils.missionCheckerAccomplish(missionIds::keepTanks);
         } else if (isInProgress(missionIds::keepTanks)) {
             failMission(missionIds::keepTanks);

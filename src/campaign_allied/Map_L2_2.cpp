@@ -1,6 +1,7 @@
 // Capture three tank factories, past an ambush in the forest and under attack from the air.
 // The mission is lost with the headquarters.
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -144,14 +145,27 @@ public:
 private:
     Stored<bool> forestAmbushTriggered{*this, "forestAmbushTriggered", false};
     Stored<bool> enemyReinforcements2Triggered{*this, "enemyReinforcements2Triggered", false};
+    Ledger ledger{*this};
     // The factories that the player holds, each counted until the enemy takes it back.
-    StoredSet<UnitId> factoriesHeld{*this, "factoriesHeld"};
-    // Each enemy tank counts once, whichever way it is lost.
-    StoredSet<UnitId> tanksDown{*this, "tanksDown"};
+    HoldCount factoriesHeld{
+        ledger,
+        "factoriesHeld",
+        PLAYER_ID,
+        [](Unit factory) { return factory.getTemplateId() == Units::N_BUILDING_TANKFACTORY; },
+        [this](Unit) { onFactoryGained(); },
+        [this](Unit) { onFactoryLost(); }};
+    // Each enemy tank counts once, whichever way it is lost: destroyed, taken, or gone down with what carried
+    // it.
+    LossCount tanksDown{ledger, "tanksDown", AI_ID,
+                        [](Unit tank) { return contains(enemyTanks, tank.getTemplateId()); },
+                        [this](Unit) { onTankLost(); }};
+    // A wave is gone when its last plane is, destroyed or taken.
+    LossCount planesDown{ledger, "planesDown", AI_ID, nullptr, [this](Unit) { onPlaneLost(); }};
 
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         // The factories held and the tanks counted come back with a saved game.
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(showAttackedWarning));
@@ -159,7 +173,6 @@ private:
         host.addOnUnitCapturedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
 
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BUILDING_TANKFACTORY}, BY_NAME(onFactoryCaptured));
-        host.addOnUnitCapturedTrigger({AI_ID, Units::N_BUILDING_TANKFACTORY}, BY_NAME(onFactoryLost));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_BUILDING_AIRFIELD}, BY_NAME(onAirfieldGotten));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::X_BUILDING_AIRFIELD}, BY_NAME(onAirfieldGotten));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::X_BUILDING_HQ}, BY_NAME(onOutpostCaptured),
@@ -170,10 +183,8 @@ private:
 
         for (const Units tank : enemyTanks) {
             host.addOnUnitHasAttackedTrigger({anyPlayer, tank}, BY_NAME(onTankHasAttacked));
+            host.addOnUnitDestroyedTrigger({AI_ID, tank}, BY_NAME(onTankDestroyed));
         }
-        // Also aboard a carrier that is not the enemy's.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onTankDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onTankCaptured));
 
         utils.addOnEnterAreaTrigger(forestCentre, 3, {PLAYER_ID}, StopUnit::no,
                                     BY_NAME(triggerForestAmbushTile), triggerForestAmbush);
@@ -281,12 +292,28 @@ private:
 
     void onOutpostCaptured() {
         host.removeTrigger(onOutpostGotten);
-        accomplishInPlay({missionIds::getDepot});
+        accomplishAtEvent(missionIds::getDepot);
     }
 
     void onOutpostDestroyed() {
         host.removeTrigger(onOutpostGotten);
-        failMission(missionIds::getDepot);
+        failAtEvent(missionIds::getDepot);
+    }
+
+    // An objective that an event closes has its popup held for, and input given back once nothing else is
+    // on screen; but not once an ending has begun, which never gives input back, in either player's turn.
+    void accomplishAtEvent(MissionId objective) {
+        if (isDecided()) return accomplishMission(objective);
+        accomplishInPlay({objective});
+    }
+
+    void failAtEvent(MissionId objective) {
+        if (isDecided()) return failMission(objective);
+        utils.disablePlayerInteraction();
+        failMission(objective);
+        utils.holdForPopup();
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+        utils.presentationHasEnded();
     }
 
     // The tank hunt. The first fight with a tank opens it, but kills count from the start.
@@ -305,38 +332,27 @@ private:
         openMissionWithPause(missionIds::destroyTanks);
     }
 
-    // A tank is destroyed, taken, or goes down with what carried it.
-    void onTankDestroyed(Unit unit) {
-        if (unit.getPlayerId() == AI_ID) countTankLost(unit);
-        for (const Unit aboard : Utils::lostAboard(unit)) {
-            if (aboard.getPlayerId() == AI_ID) countTankLost(aboard);
-        }
-    }
+    // The ledger counts the tanks; the game reports those destroyed here too.
+    void onTankDestroyed() {}
 
-    void onTankCaptured(Unit /*capturer*/, Unit unit) { countTankLost(unit); }
-
-    void countTankLost(Unit tank) {
-        if (!contains(enemyTanks, tank.getTemplateId()) || tanksDown.contains(tank.getId())) return;
-        tanksDown.add(tank.getId());
+    // Each counts whether or not the objective is open, and the seventh closes it.
+    void onTankLost() {
+        if (isClosed(missionIds::destroyTanks)) return;
         utils.incrementMissionProgress(missionIds::destroyTanks);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankMissionProgress));
-    }
-
-    void prepareTankMissionProgress() {
-        playCounter(BY_NAME(showTankMissionProgress), missionIds::destroyTanks, tanksToDestroy);
-    }
-
-    void showTankMissionProgress() {
-        if (isAccomplished(missionIds::destroyTanks)) return;
-
-        const int destroyed = progressOf(missionIds::destroyTanks);
-        if (destroyed < tanksToDestroy) {
-            utils.showMissionProgress(destroyed, Text::T_CAMP_L2_2_SECONDARY3_COUNTER);
+        if (tanksDown.lostSoFar() < tanksToDestroy) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareTankMissionProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onTankDestroyed));
-        host.removeTrigger(BY_NAME(onTankCaptured));
-        accomplishMissionWithPause(missionIds::destroyTanks);
+        accomplishAtEvent(missionIds::destroyTanks);
+    }
+
+    void prepareTankMissionProgress() { play(BY_NAME(showTankMissionProgress)); }
+
+    void showTankMissionProgress() {
+        const int destroyed = progressOf(missionIds::destroyTanks);
+        if (destroyed >= tanksToDestroy || isClosed(missionIds::destroyTanks)) return;
+        utils.showMissionProgress(destroyed, Text::T_CAMP_L2_2_SECONDARY3_COUNTER);
     }
 
     // Plane waves. Each lost wave brings the next, until the airfield falls.
@@ -348,16 +364,25 @@ private:
     void spawnNewWave() {
         host.removeTrigger(BY_NAME(spawnNewWave));
         if (isAccomplished(missionIds::getAirfield)) return;
-        spawnAll(AI_ID, enemySquadIds::planeAttackWave, planeAttackWaveUnits);
+        for (const ShortSpawnRow& row : planeAttackWaveUnits) {
+            planesDown.enlist(utils.spawnUnitFromShortTable(AI_ID, enemySquadIds::planeAttackWave, row));
+        }
     }
 
-    void waveSquadDestroyed() { scheduleWaveIn(planeWaveRespawnInterval); }
+    void onPlaneLost() {
+        if (host.getSquadUnits(enemySquadIds::planeAttackWave).count() > 0) return;
+        if (!isAccomplished(missionIds::getAirfield)) scheduleWaveIn(planeWaveRespawnInterval);
+    }
+
+    // The ledger sees the wave's end, also when its last plane is taken; the game reports its destruction
+    // here too.
+    void waveSquadDestroyed() {}
 
     void onAirfieldGotten() {
         host.removeTrigger(BY_NAME(onAirfieldGotten));
         host.removeTrigger(BY_NAME(waveSquadDestroyed));
         host.removeTrigger(BY_NAME(spawnNewWave));
-        accomplishInPlay({missionIds::getAirfield});
+        accomplishAtEvent(missionIds::getAirfield);
     }
 
     // The ambush in the forest
@@ -427,26 +452,27 @@ private:
     }
 
     // The factories, and victory. A factory counts while the player holds it; the third one held wins, and
-    // from then on no defeat can come.
+    // from then on no defeat can come. The victory is shown in the player's turn, after what was queued
+    // before it; the queue holds input for the popup meanwhile.
 
-    void onFactoryCaptured(Unit /*capturer*/, Unit factory) {
-        if (factoriesHeld.contains(factory.getId())) return;
-        factoriesHeld.add(factory.getId());
+    // The ledger hears each factory come and go; the game reports the captures here too.
+    void onFactoryCaptured() {}
+
+    void onFactoryGained() {
+        if (isClosed(missionIds::capFactories)) return;
         utils.incrementMissionProgress(missionIds::capFactories);
-        if (progressOf(missionIds::capFactories) < factoriesToCapture) {
+        if (factoriesHeld.heldNow() < factoriesToCapture) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareFactoryProgress));
-        } else if (decideVictory()) {
-            host.removeTrigger(BY_NAME(onFactoryCaptured));
-            host.removeTrigger(BY_NAME(onFactoryLost));
-            accomplishInPlay({missionIds::capFactories});
-            queueVictory();
+            return;
         }
+        if (!decideVictory()) return;
+        host.removeTrigger(BY_NAME(onFactoryCaptured));
+        accomplishAtEvent(missionIds::capFactories);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }
 
-    void onFactoryLost(Unit /*capturer*/, Unit factory) {
-        if (!factoriesHeld.contains(factory.getId())) return;
-        factoriesHeld.remove(factory.getId());
-        utils.decrementMissionProgress(missionIds::capFactories);
+    void onFactoryLost() {
+        if (!isClosed(missionIds::capFactories)) utils.decrementMissionProgress(missionIds::capFactories);
     }
 
     void prepareFactoryProgress() { play(BY_NAME(showFactoryProgress)); }
@@ -455,6 +481,8 @@ private:
         if (isAccomplished(missionIds::capFactories)) return;
         utils.showMissionProgress(progressOf(missionIds::capFactories), Text::T_CAMP_L2_2_PRIMARY_COUNTER);
     }
+
+    void prepareVictoryCutscene() { queueVictory(); }
 
     void playVictory() override {
         utils.startCutscene();

@@ -1,6 +1,7 @@
 // Take the bridge and hold it against the waves, capture the enemy's headquarters, destroy the artillery.
 // The mission is lost with the bridge once it is the player's, or with the last unit.
 #include "foundation/mission_framework.h"
+#include "mechanisms/Ledger.h"
 
 namespace missions {
 namespace {
@@ -131,17 +132,26 @@ private:
     Handover<Tile> defenderTile{*this, "defenderX", "defenderY"};
     Handover<SquadId> bridgeCapturer{*this, "bridgeCapturer"};
     Handover<Tile> capturerTile{*this, "capturerX", "capturerY"};
-    // Each gun counts once, whichever way it is lost.
-    StoredSet<UnitId> guns{*this, "guns"};
+    Stored<bool> bridgeTakenOnce{*this, "bridgeTakenOnce", false};
+    // Who holds the bridge, as last heard. It changes hands taken, as a wreck too, or repaired whole, which
+    // hands it to whoever made it whole.
+    Stored<PlayerId> bridgeHolder{*this, "bridgeHolder", nobody};
+    Stored<bool> enemyHasTakenTheBridge{*this, "enemyHasTakenTheBridge", false};
+    Ledger ledger{*this};
+    // Each gun counts once, whichever way it is lost: destroyed, taken over, or gone down with what carried
+    // it.
+    LossCount guns{ledger, "gunsLost", AI_ID, nullptr, [this](Unit) { onGunLost(); }};
 
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
         host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(showAttackedWarning));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(transitionToFail));
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(onBridgeCaptured));
         host.addOnUnitCapturedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(enemyCapturedBridge));
+        host.addOnBridgeRepairTrigger({anyPlayer, Units::N_BRIDGE_L}, BY_NAME(onBridgeRepaired));
         // The player's last unit may also be taken, or burnt out of its bunker.
         host.addOnUnitDestroyedTrigger({PLAYER_ID}, BY_NAME(checkForEnd));
         host.addOnUnitCapturedTrigger({AI_ID}, BY_NAME(checkForEnd));
@@ -156,9 +166,10 @@ private:
         for (const Units gun : {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE}) {
             host.addOnUnitHasAttackedTrigger({AI_ID, gun}, BY_NAME(onArtyAttacked));
         }
-        // Also aboard a carrier that is not the enemy's.
-        host.addOnUnitDestroyedTrigger({anyPlayer}, BY_NAME(onArtyDestroyed));
-        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(onArtyCaptured));
+        for (const Units gun :
+             {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE, Units::X_ARTILLERY_AA}) {
+            host.addOnUnitDestroyedTrigger({AI_ID, gun}, BY_NAME(onArtyDestroyed));
+        }
 
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
         host.addOnOrderDefendRetreatTrigger(BY_NAME(callForSupport));
@@ -171,9 +182,10 @@ private:
         host.disableInteractionButton(InteractionButton::DETONATE_BRIDGE);
         utils.setIsAttackable(bridgeId, false);
         utils.setIsAttackable(hqId, false);
+        if (const auto bridge = host.getUnitById(bridgeId)) bridgeHolder = bridge->getPlayerId();
         host.gainGold(PLAYER_ID, 1500);
         for (SquadId squad = enemySquadIds::arty1; squad <= enemySquadIds::arty4; squad = squad + 1) {
-            for (const Unit gun : host.getSquadUnits(squad)) guns.add(gun.getId());
+            guns.enlistSquad(squad);
         }
     }
 
@@ -211,20 +223,47 @@ private:
         utils.setMissionProgress(missionIds::destroyArty, 0, artyToDestroy);
     }
 
-    // The bridge is taken, which wakes the guns and starts the waves. What it decides is decided at once.
+    // The bridge may have changed hands. Who holds it is settled at once; the cutscenes only tell of it.
+    void bridgeChangesHands(Unit taker, Unit bridge) {
+        const PlayerId holder = bridge.getPlayerId();
+        if (holder == bridgeHolder || (holder != PLAYER_ID && holder != AI_ID)) return;
+        bridgeHolder = holder;
+        if (holder == PLAYER_ID) return onBridgeGained(taker);
+        enemyTakesTheBridge(taker);
+    }
 
-    void onBridgeCaptured(Unit capturer) {
-        host.removeTrigger(BY_NAME(onBridgeCaptured));
+    // A repair that makes the bridge whole hands it to the repairer.
+    void onBridgeRepaired(Unit engineer, Unit bridge) {
+        if (bridge.getHealth() >= bridgeMaxHp) bridgeChangesHands(engineer, bridge);
+    }
+
+    // The bridge comes into the player's hands. The first time wakes the guns and starts the waves; after the
+    // computer has taken it, it is retaken. What it decides is decided at once.
+    void onBridgeGained(Unit taker) {
+        if (!bridgeTakenOnce) takeTheBridgeFirst(taker);
+        if (enemyHasTakenTheBridge && !areGunsAndHqDone()) sendTheWavesAgain();
+        enemyHasTakenTheBridge = false;
+        const bool wins = decidesTheVictory(missionIds::capBridge);
+        if (!isAccomplished(missionIds::capBridge)) setStatusAtEvent(missionIds::capBridge, ACCOMPLISHED);
+        if (wins) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
+    }
+
+    void takeTheBridgeFirst(Unit taker) {
+        bridgeTakenOnce = true;
         lockMovement(artyIds.back());
         giveOrders(artyOrders);
         openMission(missionIds::getOutpost);
         openMission(missionIds::getFactory);
         spawnAttackers = true;
         lastAttackersSpawnedInRound = host.getCurrentRound() - firstWaveHeadStart;
-        capturerTile = capturer.getTile();
+        // The cutscene goes back to the unit that took it, or repaired it whole.
+        capturerTile = taker.getTile();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareFarBankCutscene));
-        if (!isAccomplished(missionIds::capBridge)) accomplishInPlay({missionIds::capBridge});
-        if (areGunsAndHqDone()) winIfTheBridgeIsHeld();
+    }
+
+    void onBridgeCaptured(Unit capturer, Unit bridge) {
+        host.removeTrigger(BY_NAME(onBridgeCaptured));
+        bridgeChangesHands(capturer, bridge);
     }
 
     void prepareFarBankCutscene() { play(BY_NAME(showTheFarBank)); }
@@ -274,17 +313,19 @@ private:
         openMissionWithPause(missionIds::defBridge);
     }
 
-    // The bridge is lost and retaken, any number of times. Who holds it is settled at once; the cutscene only
-    // tells of it.
+    // The bridge is lost and retaken, any number of times.
 
-    void enemyCapturedBridge(Unit capturingUnit) {
+    void enemyCapturedBridge(Unit capturingUnit, Unit bridge) { bridgeChangesHands(capturingUnit, bridge); }
+
+    void enemyTakesTheBridge(Unit taker) {
         host.removeTrigger(BY_NAME(enemyCapturedBridge));
-        bridgeCapturer = capturingUnit.getSquadId();
+        // Once the mission is won or lost, the bridge changes nothing.
+        if (isDecided()) return;
+        bridgeCapturer = taker.getSquadId();
         spawnAttackers = false;
+        enemyHasTakenTheBridge = true;
         // The bridge is to be taken again.
-        if (isAccomplished(missionIds::capBridge) && utils.mayChangeObjective(IN_PROGRESS)) {
-            host.setMissionStatus(missionIds::capBridge, IN_PROGRESS);
-        }
+        if (isAccomplished(missionIds::capBridge)) setStatusAtEvent(missionIds::capBridge, IN_PROGRESS);
         redirectAttackers(AiOrder::DEFEND, 2);
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(onBridgeRecaptured));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnemyBridgeCapturedCutscene));
@@ -298,16 +339,16 @@ private:
         utils.endCutscene();
     }
 
-    // With the guns and the headquarters done, the bridge retaken wins; short of that, the waves come again.
-    void onBridgeRecaptured() {
+    void onBridgeRecaptured(Unit capturer, Unit bridge) {
         host.removeTrigger(BY_NAME(onBridgeRecaptured));
-        if (!areGunsAndHqDone()) {
-            redirectAttackers(AiOrder::ATTACK, 3, stormTheBridge);
-            spawnAttackers = true;
-            host.addOnUnitCapturedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(enemyCapturedBridge));
-        }
-        if (!isAccomplished(missionIds::capBridge)) accomplishInPlay({missionIds::capBridge});
-        if (areGunsAndHqDone()) winIfTheBridgeIsHeld();
+        bridgeChangesHands(capturer, bridge);
+    }
+
+    // Short of the guns and the headquarters, the bridge retaken brings the waves again.
+    void sendTheWavesAgain() {
+        redirectAttackers(AiOrder::ATTACK, 3, stormTheBridge);
+        spawnAttackers = true;
+        host.addOnUnitCapturedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(enemyCapturedBridge));
     }
 
     // The squad that took the bridge is joined by every squad after it, garrisons too, up to the latest wave.
@@ -366,37 +407,29 @@ private:
         }
     }
 
-    // A gun is destroyed, taken over, or goes down with what carried it.
-    void onArtyDestroyed(Unit unit) {
-        countGunLost(unit);
-        for (const Unit aboard : Utils::lostAboard(unit)) countGunLost(aboard);
-    }
+    // The ledger counts the guns; the game reports those destroyed here too.
+    void onArtyDestroyed() {}
 
-    void onArtyCaptured(Unit /*capturer*/, Unit unit) { countGunLost(unit); }
-
-    void countGunLost(Unit gun) {
-        if (!guns.contains(gun.getId())) return;
-        guns.remove(gun.getId());
+    // Each counts whether or not the objective is open; the fourth closes it, and may win the mission.
+    void onGunLost() {
+        if (isClosed(missionIds::destroyArty)) return;
         utils.incrementMissionProgress(missionIds::destroyArty);
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionProgress));
-    }
-
-    void prepareArtyMissionProgress() {
-        playCounter(BY_NAME(showArtyMissionProgress), missionIds::destroyArty, artyToDestroy);
-    }
-
-    void showArtyMissionProgress() {
-        if (isAccomplished(missionIds::destroyArty)) return;
-
-        const int destroyed = progressOf(missionIds::destroyArty);
-        if (destroyed < artyToDestroy) {
-            utils.showMissionProgress(destroyed, Text::T_CAMP_L2_3_PRIMARY4_COUNTER);
+        if (guns.lostSoFar() < artyToDestroy) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionProgress));
             return;
         }
         host.removeTrigger(BY_NAME(onArtyDestroyed));
-        host.removeTrigger(BY_NAME(onArtyCaptured));
-        accomplishMissionWithPause(missionIds::destroyArty);
-        checkForVictory();
+        const bool wins = decidesTheVictory(missionIds::destroyArty);
+        setStatusAtEvent(missionIds::destroyArty, ACCOMPLISHED);
+        afterTheVictoryCheck(wins);
+    }
+
+    void prepareArtyMissionProgress() { play(BY_NAME(showArtyMissionProgress)); }
+
+    void showArtyMissionProgress() {
+        const int destroyed = progressOf(missionIds::destroyArty);
+        if (destroyed >= artyToDestroy || isClosed(missionIds::destroyArty)) return;
+        utils.showMissionProgress(destroyed, Text::T_CAMP_L2_3_PRIMARY4_COUNTER);
     }
 
     // A scout over the guns
@@ -406,7 +439,7 @@ private:
         host.removeTrigger(BY_NAME(onScoutCalled));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_PLANE_SCOUT, scout.getId()},
                                        BY_NAME(onScoutDestroyed));
-        accomplishInPlay({missionIds::useScout});
+        setStatusAtEvent(missionIds::useScout, ACCOMPLISHED);
     }
 
     void onScoutDestroyed() {
@@ -427,12 +460,12 @@ private:
 
     void onOutpostGotten() {
         host.removeTrigger(BY_NAME(onOutpostGotten));
-        accomplishInPlay({missionIds::getOutpost});
+        setStatusAtEvent(missionIds::getOutpost, ACCOMPLISHED);
     }
 
     void onFactoryGotten() {
         host.removeTrigger(BY_NAME(onFactoryGotten));
-        accomplishInPlay({missionIds::getFactory});
+        setStatusAtEvent(missionIds::getFactory, ACCOMPLISHED);
     }
 
     // When that squad asks to withdraw, it is told to defend the tile that it reports.
@@ -444,31 +477,47 @@ private:
 
     void onHqCaptured() {
         host.removeTrigger(BY_NAME(onHqCaptured));
-        accomplishInPlay({missionIds::capHq});
-        checkForVictory();
+        const bool wins = decidesTheVictory(missionIds::capHq);
+        setStatusAtEvent(missionIds::capHq, ACCOMPLISHED);
+        afterTheVictoryCheck(wins);
     }
 
     // Victory and defeat
 
     bool areGunsAndHqDone() const { return areAccomplished({missionIds::destroyArty, missionIds::capHq}); }
 
-    // Short of victory, the player is told what is left to do.
-    void checkForVictory() {
-        if (winIfTheBridgeIsHeld()) return;
-        if (isAccomplished(missionIds::destroyArty) || isAccomplished(missionIds::capHq)) {
+    // The mission is won with the guns destroyed, the headquarters taken and the bridge held, and from the
+    // moment that the last of them is settled no defeat can come. Asked before that objective closes.
+    bool decidesTheVictory(MissionId closing) {
+        const auto isDone = [this, closing](MissionId id) { return id == closing || isAccomplished(id); };
+        return isDone(missionIds::destroyArty) && isDone(missionIds::capHq) &&
+               isDone(missionIds::capBridge) && isOwnedBy(bridgeId, PLAYER_ID) && decideVictory();
+    }
+
+    // The victory is shown in the player's turn, after what was queued before it; short of it, the player is
+    // told what is left to do.
+    void afterTheVictoryCheck(bool wins) {
+        if (wins) {
+            host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
+        } else {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareWhatIsLeft));
         }
     }
 
-    // The mission is won with the guns destroyed, the headquarters taken and the bridge held. The victory
-    // waits for what is being shown, and from now on no defeat can come.
-    bool winIfTheBridgeIsHeld() {
-        if (!areAccomplished({missionIds::destroyArty, missionIds::capHq, missionIds::capBridge}) ||
-            !isOwnedBy(bridgeId, PLAYER_ID) || !decideVictory()) {
-            return false;
-        }
-        queueVictory();
-        return true;
+    void prepareVictoryCutscene() { queueVictory(); }
+
+    // An objective that an event changes has its popup held for, and input given back once nothing else is
+    // on screen; but not once an ending has begun, which never gives input back, in either player's turn.
+    void setStatusAtEvent(MissionId objective, MissionStatus status) {
+        if (!utils.mayChangeObjective(status)) return;
+        const bool holdsInput = !isDecided();
+        if (holdsInput) utils.disablePlayerInteraction();
+        host.setMissionStatus(objective, status);
+        utils.popupShown();
+        if (!holdsInput) return;
+        utils.holdForPopup();
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+        utils.presentationHasEnded();
     }
 
     void prepareWhatIsLeft() { play(BY_NAME(showWhatIsLeft)); }

@@ -2,6 +2,7 @@
 // The mission is lost with the headquarters.
 #include "foundation/mission_framework.h"
 #include "mechanisms/EscapeRoute.h"
+#include "mechanisms/Ledger.h"
 #include "mechanisms/ReloadRhythm.h"
 
 namespace missions {
@@ -98,13 +99,26 @@ private:
     Handover<Tile> defenderTile{*this, "defenderUnitX", "defenderUnitY"};
     Handover<Tile> seeingUnitTile{*this, "seeingUnitX", "seeingUnitY"};
     Stored<int> southernBridgeFell{*this, "southernBridgeFell", 0};
-    Stored<int> southernBridgeWrecked{*this, "southernBridgeWrecked", 0};
+    // The gun flees once, whether wounded or lost some other way.
+    Stored<bool> gustafIsBeaten{*this, "gustafIsBeaten", false};
     ReloadRhythm reloadRhythm{*this, "gustafAttacked", [this] { return gustafId.get(); }};
     EscapeRoute escapeRoute{*this};
+    Ledger ledger{*this};
+    // The gun is beaten by any loss, as by its wounds.
+    LossCount gustafLost{ledger, "gustafLost", AI_ID, nullptr, [this](Unit gun) { gustafBeaten(gun); }};
+    // A plane is gone destroyed or taken; its squad's last one brings the next, as long as the airfield
+    // stands.
+    LossCount southernPlaneLost{ledger, "southernPlaneLost", AI_ID, nullptr,
+                                [this](Unit) { onPlaneLost(enemySquadIds::southernPlane); }};
+    LossCount northernPlaneLost{ledger, "northernPlaneLost", AI_ID, nullptr,
+                                [this](Unit) { onPlaneLost(enemySquadIds::northernPlane); }};
 
     // Start-up
 
     void setTriggers() override {
+        ledger.setTriggers();
+        // What the ledger has heard comes back with a saved game.
+        host.addOnGameResumeTrigger(BY_NAME(loadValues));
         host.addOnUnitHasAttackedTrigger({AI_ID, Units::L_BUILDING_HQ}, BY_NAME(showAttackedWarning));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_BUILDING_HQ}, BY_NAME(transitionToFail));
         // Taken is lost, as much as destroyed.
@@ -119,7 +133,6 @@ private:
                                       BY_NAME(southernBridgeRecaptured));
         host.addOnBridgeRepairTrigger({anyPlayer, Units::N_BRIDGE_L, southernBridgeId},
                                       BY_NAME(southernBridgeRepaired), BY_NAME(southernBridgeRecaptured));
-        host.addOnUnitDestroyedTrigger({.unitId = southernBridgeId}, BY_NAME(onSouthernBridgeWrecked));
 
         host.addOnUnitHasAttackedTrigger({anyPlayer, Units::X_ARTILLERY_GUSTAF},
                                          BY_NAME(gustafsInitialAttack));
@@ -153,6 +166,8 @@ private:
         utils.setHealth(northernBridgeId, 1000);
         utils.setIsAttackable(southernBridgeId, false);
         blockAbilities({GlobalAbility::PARATROOPER});
+        southernPlaneLost.enlistSquad(enemySquadIds::southernPlane);
+        northernPlaneLost.enlistSquad(enemySquadIds::northernPlane);
     }
 
     // Intro
@@ -184,7 +199,7 @@ private:
     void northernBridgeDestroyed() {
         host.removeTrigger(BY_NAME(northernBridgeDestroyed));
         host.removeTrigger(BY_NAME(northernBridgeCappedByPlayer));
-        accomplishInPlay({missionIds::destroyBridge});
+        setStatusAtEvent(missionIds::destroyBridge, ACCOMPLISHED);
         host.removeAllOrders(enemySquadIds::northernBridgeDefenders);
         order(enemySquadIds::northernBridgeDefenders, AiOrder::ATTACK, playerDepotID, 2,
               {FLAG_KILL_ALL_AT_WAY});
@@ -226,8 +241,8 @@ private:
         spawnGustaf();
         spawn(AI_ID, Units::X_PLANE_SCOUT, {6, 16});
         host.unblockGlobalAbilityButton(GlobalAbility::PARATROOPER);
-        // A bridge that never fell, or was won back before this was shown, is retaken already, if it stands.
-        if (isInProgress(missionIds::captureBridge) && holdsTheStandingBridge()) southernBridgeRetaken();
+        // A bridge that never fell, or was won back before this was shown, is retaken already.
+        if (isOwnedBy(southernBridgeId, PLAYER_ID)) southernBridgeRetaken();
     }
 
     void showTheLostBridge() {
@@ -258,30 +273,22 @@ private:
         utils.hideDialogue();
     }
 
-    // A wrecked bridge is won back only by repairing it whole, which hands it to whoever repaired it.
-
-    void southernBridgeRecaptured() {
-        if (holdsTheStandingBridge()) southernBridgeRetaken();
-    }
+    // The bridge comes back to the player captured, as a wreck too, or repaired whole by him: a repair hands
+    // it to whoever makes it whole.
+    void southernBridgeRecaptured() { southernBridgeRetaken(); }
 
     void southernBridgeRepaired(Unit /*repairer*/, Unit bridge) {
-        if (bridge.getHealth() < bridgeMaxHp) return;
-        southernBridgeWrecked = 0;
-        if (isOwnedBy(southernBridgeId, PLAYER_ID)) southernBridgeRetaken();
-    }
-
-    void onSouthernBridgeWrecked() { southernBridgeWrecked = 1; }
-
-    bool holdsTheStandingBridge() const {
-        return isOwnedBy(southernBridgeId, PLAYER_ID) && southernBridgeWrecked == 0;
+        if (bridge.getHealth() < bridgeMaxHp || !isOwnedBy(southernBridgeId, PLAYER_ID)) return;
+        southernBridgeRetaken();
     }
 
     void southernBridgeRetaken() {
         // Before the second phase there is nothing to retake.
-        if (isNotStarted(missionIds::captureBridge)) return;
+        if (!isInProgress(missionIds::captureBridge)) return;
         host.removeTrigger(BY_NAME(southernBridgeRecaptured));
-        accomplishInPlay({missionIds::captureBridge});
-        checkForVictory();
+        const bool wins = decidesTheVictory(missionIds::captureBridge);
+        setStatusAtEvent(missionIds::captureBridge, ACCOMPLISHED);
+        if (wins) winInThePlayersTurn();
     }
 
     // The railway gun
@@ -291,14 +298,12 @@ private:
             host.spawnUnit(AI_ID, Units::X_ARTILLERY_GUSTAF, gustafStart, enemySquadIds::greatGustaf);
         host.rotateUnit(gun.getId(), FaceDirection::EAST);
         gustafId = gun.getId();
+        gustafLost.enlist(gun.getId());
         order(enemySquadIds::greatGustaf, AiOrder::DEFEND, gustafStart, 15);
         gun.setAllowCounterAttack(false);
         gun.setCanBeCaptured(false);
         host.addOnAirstrikeTrigger(GlobalAbility::AIRSTRIKE, PLAYER_ID, anyTile,
                                    BY_NAME(gustafReceivedDamage));
-        // An air strike may leave no gun whose health could be checked.
-        host.addOnUnitDestroyedTrigger({.unitId = gun.getId()}, BY_NAME(gustafBeaten),
-                                       BY_NAME(gustafReceivedDamage));
     }
 
     void onEnemyTurnStart() {
@@ -338,7 +343,8 @@ private:
         openMissionWithPause(missionIds::attackGustaf);
     }
 
-    // The gun's escape
+    // The gun's escape. Wounded below its limit, or lost any other way, it is beaten; it is driven off once
+    // it has fled, which the player sees in his turn.
 
     void gustafReceivedDamage() {
         const auto gun = host.getUnitById(gustafId);
@@ -346,6 +352,8 @@ private:
     }
 
     void gustafBeaten(Unit gun) {
+        if (gustafIsBeaten) return;
+        gustafIsBeaten = true;
         host.removeTrigger(BY_NAME(gustafReceivedDamage));
         gustafTile = gun.getTile();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustafEscapeCutscene));
@@ -363,8 +371,11 @@ private:
         utils.hideDialogue();
         say(Text::T_CAMP_L3_1_VICTORY_FLAVOR2, 5);
         utils.endCutscene();
+        const bool wins = decidesTheVictory(missionIds::attackGustaf);
         accomplishMissionWithPause(missionIds::attackGustaf);
-        checkForVictory();
+        if (!wins) return;
+        setStatusAtEvent(missionIds::defendBase, ACCOMPLISHED);
+        prepareVictoryCutscene();
     }
 
     void laySmokeScreen() {
@@ -415,7 +426,7 @@ private:
 
     void outpostCaptured() {
         host.removeTrigger(BY_NAME(outpostCaptured));
-        accomplishInPlay({missionIds::captureOutpost});
+        setStatusAtEvent(missionIds::captureOutpost, ACCOMPLISHED);
     }
 
     // The airfield. It is found by sight, or by the first fight with one of its planes.
@@ -451,7 +462,9 @@ private:
     // Every airfield taken or destroyed pays, though the objective is accomplished once.
     void airfieldCaptured() {
         host.removeTrigger(BY_NAME(waveSquadDestroyed));
-        if (!isAccomplished(missionIds::captureAirfield)) accomplishInPlay({missionIds::captureAirfield});
+        if (!isAccomplished(missionIds::captureAirfield)) {
+            setStatusAtEvent(missionIds::captureAirfield, ACCOMPLISHED);
+        }
         host.gainGold(PLAYER_ID, 500);
     }
 
@@ -473,7 +486,12 @@ private:
         order(squad, AiOrder::DEFEND, tile, radius);
     }
 
-    void waveSquadDestroyed(SquadId squad) {
+    // The ledger sees a squad's end, also when its last plane is taken; the game reports its destruction
+    // here too.
+    void waveSquadDestroyed() {}
+
+    void onPlaneLost(SquadId squad) {
+        if (host.getSquadUnits(squad).count() > 0 || isAccomplished(missionIds::captureAirfield)) return;
         const TurnFilter due = turnIn(planeWaveRespawnInterval, AI_ID);
         if (squad == enemySquadIds::northernPlane) {
             host.addOnTurnStartTrigger(due, BY_NAME(spawnNewNorthPlane));
@@ -493,18 +511,44 @@ private:
     }
 
     void spawnNewWave(Tile runway, SquadId squad) {
-        if (!isAccomplished(missionIds::captureAirfield)) spawn(AI_ID, Units::X_PLANE_LIGHT, runway, squad);
+        if (isAccomplished(missionIds::captureAirfield)) return;
+        const UnitId plane = spawn(AI_ID, Units::X_PLANE_LIGHT, runway, squad);
+        if (squad == enemySquadIds::northernPlane) {
+            northernPlaneLost.enlist(plane);
+        } else {
+            southernPlaneLost.enlist(plane);
+        }
     }
 
-    // Victory
+    // Victory. The southern bridge retaken and the gun driven off win the mission, and from the moment the
+    // second of them is settled no defeat can come. Asked before that objective closes.
 
-    void checkForVictory() {
-        if (isDecided() || !areAccomplished({missionIds::captureBridge, missionIds::attackGustaf})) return;
-        accomplishInPlay({missionIds::defendBase});
-        prepareVictoryCutscene();
+    bool decidesTheVictory(MissionId closing) {
+        const auto isDone = [this, closing](MissionId id) { return id == closing || isAccomplished(id); };
+        return isDone(missionIds::captureBridge) && isDone(missionIds::attackGustaf) && decideVictory();
+    }
+
+    // The base has been held. The victory is shown in the player's turn, after what was queued before it.
+    void winInThePlayersTurn() {
+        setStatusAtEvent(missionIds::defendBase, ACCOMPLISHED);
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }
 
     void prepareVictoryCutscene() { queueVictory(); }
+
+    // An objective that an event changes has its popup held for, and input given back once nothing else is
+    // on screen; but not once an ending has begun, which never gives input back, in either player's turn.
+    void setStatusAtEvent(MissionId objective, MissionStatus status) {
+        if (!utils.mayChangeObjective(status)) return;
+        const bool holdsInput = !isDecided();
+        if (holdsInput) utils.disablePlayerInteraction();
+        host.setMissionStatus(objective, status);
+        utils.popupShown();
+        if (!holdsInput) return;
+        utils.holdForPopup();
+        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+        utils.presentationHasEnded();
+    }
 
     void playVictory() override {
         utils.startCutscene();

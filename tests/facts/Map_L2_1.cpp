@@ -52,10 +52,9 @@ MissionFacts Map_L2_1Facts() {
     const Fact onBridge = reachedByOwnUnit({{9, 8}, {8, 8}, {10, 8}, {8, 7}, {9, 7}, {8, 9}, {9, 9}});
 
     return {
-        // The final squad comes only once the bridge is whole, and must be destroyed to the last man; the
-        // bridge
+        // The final squad comes only once the bridge is whole, and all five of it must be gone; the bridge
         // need not still stand by then.
-        .victory = all({squadGone(bridgeDefense), squadGone(finalSquad)}),
+        .victory = all({squadGone(bridgeDefense), lostFromSquadsAtLeast(5, 1, {finalSquad})}),
         // The HQ lost.
         .defeat = lostAtLeast(1, 0, Units::L_BUILDING_HQ),
         .objectives =

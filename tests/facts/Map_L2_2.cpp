@@ -7,19 +7,19 @@
 namespace missions::tests {
 namespace {
 
-/// At least `count` of the computer's medium, heavy and destroyer tanks, taken together, are out of his
-/// hands for good: destroyed, or captured, which takes a tank out of its squad.
+/// At least `count` of the computer's medium, heavy and destroyer tanks, taken together, have gone from his
+/// hands, by any road: destroyed, captured, or lost aboard. One that he had taken from the human counts once
+/// it is out of his hands again.
 Fact enemyTanksLostAtLeast(int count) {
     const std::vector<Units> tanks{Units::X_TANK_MEDIUM, Units::X_TANK_HEAVY, Units::X_TANK_DESTROYER};
     return {"player 1 has lost " + std::to_string(count) + " or more tanks of any kind",
             [=](const headless::Game& game) {
                 return std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& unit) {
-                           if (unit.firstOwner != 1 || std::ranges::count(tanks, unit.kind) == 0) {
+                           if (std::ranges::count(tanks, unit.kind) == 0 || !unit.hasBelongedTo(1))
                                return false;
-                           }
-                           const headless::Piece* living = game.board.find(unit.id);
-                           return living == nullptr || living->isBeingLost || living->owner != 1 ||
-                                  living->squad != living->firstSquad;
+                           const bool isOutOfHisHands = unit.isGone || unit.isBeingLost || unit.owner != 1;
+                           // Lost once stays lost, though he take it back.
+                           return isOutOfHisHands || (unit.firstOwner == 1 && unit.hasBelongedTo(0));
                        }) >= count;
             },
             {{.what = Aim::destroy, .owner = 1, .kind = Units::X_TANK_MEDIUM},

@@ -1,6 +1,21 @@
 #include "facts/Facts.h"
 
+#include <string>
+
 namespace missions::tests {
+namespace {
+
+/// The bridge is in the player's hands, standing or wrecked.
+Fact heldBy(PlayerId player, int bridge) {
+    return {"player " + std::to_string(player) + " holds bridge " + std::to_string(bridge),
+            [=](const headless::Game& game) {
+                const headless::Piece* piece = game.board.find(UnitId{bridge});
+                return piece != nullptr && piece->owner == player && !piece->isBeingLost;
+            },
+            {{.what = Aim::capture, .unit = bridge}}};
+}
+
+}  // namespace
 
 MissionFacts Map_L3_1Facts() {
     constexpr int northernBridge = 0;
@@ -20,20 +35,23 @@ MissionFacts Map_L3_1Facts() {
     // before they could.
     const Fact secondPhase = any({takenOnceBy(1, Units::N_BRIDGE_L), squadGone(4)});
 
-    // Taken back standing: a wreck comes back only by a repair that makes it whole.
-    const Fact bridgeHeld =
-        all({ownedBy(0, southernBridge), any({no(wrecked(southernBridge)), whole(southernBridge)})});
+    // Taken back whole or as a wreck, or repaired whole by the player, which hands it to him.
+    const Fact bridgeHeld = heldBy(0, southernBridge);
 
     MissionFacts facts;
-    // The bridge need not be held still: once retaken, its objective is done whatever becomes of it.
-    facts.victory = all({secondPhase, gunEscaped, baseStands});
+    // Won with the bridge retaken and the gun fled. Once retaken, the bridge's objective is done whatever
+    // becomes of it, but the board cannot tell a bridge retaken and taken again by the computer from one
+    // never retaken: held by the player, or by nobody since it was wrecked, stands for retaken.
+    facts.victory =
+        all({secondPhase, gunEscaped, baseStands, any({bridgeHeld, no(heldBy(1, southernBridge))})});
     facts.defeat = headquartersLost;
     facts.objectives = {
         // Kept to the end: it has no condition of its own to close on.
         {.id = 1, .accomplished = baseStands, .keeps = true},
-        // Retaken by capture, or by a repair that makes it whole, which hands it to the repairer. It opens
-        // only once the bridge has fallen, or its attackers are gone; held by then, it is retaken.
-        {.id = 3, .accomplished = all({secondPhase, bridgeHeld}), .completes = ownedBy(0, southernBridge)},
+        // Retaken by capture, of the wreck too, or by a repair that makes it whole, which hands it to the
+        // repairer. It opens only once the bridge has fallen, or its attackers are gone; held by then, it is
+        // retaken.
+        {.id = 3, .accomplished = all({secondPhase, bridgeHeld}), .completes = bridgeHeld},
         // The gun that came (squad 1) gone from the computer: escaped, or destroyed, or lost aboard.
         {.id = 2, .accomplished = gunEscaped, .completes = lostFromSquadsAtLeast(1, 1, {gunSquad})},
         {.id = 6, .accomplished = wrecked(northernBridge), .completes = wrecked(northernBridge)},
