@@ -107,12 +107,24 @@ void MissionScript::accomplishMission(MissionId id) {
 void MissionScript::accomplishMissionWithPause(MissionId id) { utils.setMissionStatus(id, ACCOMPLISHED); }
 
 void MissionScript::accomplishInPlay(std::initializer_list<MissionId> ids) {
-    if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
-    for (const MissionId id : ids) accomplishMission(id);
-    holdPopupInPlay();
+    settleInPlay(ids, ACCOMPLISHED);
 }
 
 void MissionScript::holdPopupInPlay() { utils.holdPopupNow(); }
+
+void MissionScript::failInPlay(std::initializer_list<MissionId> ids) { settleInPlay(ids, FAILED); }
+
+void MissionScript::settleInPlay(std::initializer_list<MissionId> ids, MissionStatus status) {
+    if (!utils.mayChangeObjective(status)) return;
+    utils.disablePlayerInteraction();
+    for (const MissionId id : ids) {
+        host.setMissionStatus(id, status);
+        utils.popupShown();
+    }
+    utils.holdForPopup();
+    utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
+    utils.presentationHasEnded();
+}
 
 void MissionScript::failMission(MissionId id) {
     if (!utils.mayChangeObjective(FAILED)) return;

@@ -74,6 +74,10 @@ protected:
     /// That hold alone, for objectives that an event has just changed.
     void holdPopupInPlay();
     void failMission(MissionId id);
+    /// `accomplishInPlay` for an objective that an event fails.
+    void failInPlay(std::initializer_list<MissionId> ids);
+    /// Either of the two.
+    void settleInPlay(std::initializer_list<MissionId> ids, MissionStatus status);
     /// Once the ending has begun, the objectives stand as they are.
     void setProgress(MissionId id, int progress);
     void failMissionWithPause(MissionId id);

@@ -155,7 +155,13 @@ void Ledger::ledgerHearsDetonation(Unit /*engineer*/, Unit bridge) {
 
 void Ledger::ledgerHearsRepair(Unit /*engineer*/, Unit bridge) {
     if (bridge.getHealth() < bridgeMaxHp) return;
-    for (HoldCount* count : holdings) count->hearGain(bridge);
+    // A wreck repaired whole passes to the repairer, out of the hands of whoever held it.
+    const PlayerId holder = bridge.getPlayerId();
+    for (LossCount* count : losses) count->hear(bridge, otherSide(holder));
+    for (HoldCount* count : holdings) {
+        count->hearLoss(bridge, otherSide(holder));
+        count->hearGain(bridge);
+    }
 }
 
 }  // namespace missions
