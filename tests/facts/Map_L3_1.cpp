@@ -15,6 +15,14 @@ Fact heldBy(PlayerId player, int bridge) {
             {{.what = Aim::capture, .unit = bridge}}};
 }
 
+/// The objective has closed as accomplished: what it stood for held then, as its own fact says.
+Fact hasBeenAccomplished(int objective) {
+    return {"objective " + std::to_string(objective) + " has been accomplished",
+            [=](const headless::Game& game) {
+                return game.objectives.read(MissionId{objective}).status == MissionStatus::ACCOMPLISHED;
+            }};
+}
+
 }  // namespace
 
 MissionFacts Map_L3_1Facts() {
@@ -40,10 +48,9 @@ MissionFacts Map_L3_1Facts() {
 
     MissionFacts facts;
     // Won with the bridge retaken and the gun fled. Once retaken, the bridge's objective is done whatever
-    // becomes of it, but the board cannot tell a bridge retaken and taken again by the computer from one
-    // never retaken: held by the player, or by nobody since it was wrecked, stands for retaken.
-    facts.victory =
-        all({secondPhase, gunEscaped, baseStands, any({bridgeHeld, no(heldBy(1, southernBridge))})});
+    // becomes of it, and the board cannot tell a bridge retaken and taken again by the computer from one
+    // never retaken: the objective, which closed on a bridge held, says so.
+    facts.victory = all({secondPhase, gunEscaped, baseStands, any({bridgeHeld, hasBeenAccomplished(3)})});
     facts.defeat = headquartersLost;
     facts.objectives = {
         // Kept to the end: it has no condition of its own to close on.
