@@ -245,8 +245,9 @@ private:
     // The depot and the airfield are to be taken, not destroyed. Once the game is decided, nothing is pointed
     // out any more, nor is a building that the attack has destroyed: the defeat follows.
     void stopAttackingDepotHint(const Attack& attack) {
-        if (!isDecided() && !destroys(attack, Units::L_BUILDING_HQ))
+        if (!isDecided() && !destroys(attack, Units::L_BUILDING_HQ)) {
             hintNotToAttack(Units::L_BUILDING_HQ, attack);
+        }
     }
 
     void stopAttackingAirfieldHint(const Attack& attack) {

@@ -57,8 +57,9 @@ void HoldCount::readBack() const { static_cast<void>(held.size()); }
 void HoldCount::takeStock(std::span<const UnitId> units) {
     for (const UnitId id : units) {
         const auto unit = ledger.host.getUnitById(id);
-        if (unit && unit->getPlayerId() == side && !held.contains(id) && belongs && belongs(*unit))
+        if (unit && unit->getPlayerId() == side && !held.contains(id) && belongs && belongs(*unit)) {
             held.add(id);
+        }
     }
 }
 

@@ -15,8 +15,9 @@ Fact enemyTanksLostAtLeast(int count) {
     return {"player 1 has lost " + std::to_string(count) + " or more tanks of any kind",
             [=](const headless::Game& game) {
                 return std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& unit) {
-                           if (std::ranges::count(tanks, unit.kind) == 0 || !unit.hasBelongedTo(1))
+                           if (std::ranges::count(tanks, unit.kind) == 0 || !unit.hasBelongedTo(1)) {
                                return false;
+                           }
                            const bool isOutOfHisHands = unit.isGone || unit.isBeingLost || unit.owner != 1;
                            // Lost once stays lost, though he take it back.
                            return isOutOfHisHands || (unit.firstOwner == 1 && unit.hasBelongedTo(0));

@@ -29,9 +29,10 @@ bool hasLeftTheComputer(const headless::Piece& unit, Taken taken) {
 }
 
 /// At least that many units of the kinds that count have left the computer; the player goes for those kinds.
-Fact computerHasLost(int count, std::function<bool(Units)> counts, std::vector<Units> aimedAt, Taken taken,
-                     std::string text) {
+Fact computerHasLost(int count, std::function<bool(Units)> counts, const std::vector<Units>& aimedAt,
+                     Taken taken, std::string text) {
     std::vector<Aim> aims;
+    aims.reserve(aimedAt.size());
     for (const Units kind : aimedAt) aims.push_back({.what = Aim::destroy, .owner = 1, .kind = kind});
     return {std::move(text),
             [=](const headless::Game& game) {
@@ -72,7 +73,7 @@ Fact enemiesDefeated(Taken taken) {
          ++kind) {
         if (static_cast<Units>(kind) != Units::L_TRUCK_SUPPLY) fighters.push_back(static_cast<Units>(kind));
     }
-    return computerHasLost(25, counts, std::move(fighters), taken,
+    return computerHasLost(25, counts, fighters, taken,
                            taken == Taken::leftHim ? "player 1 has lost 25 or more units that count"
                                                    : "player 1 may have lost 25 or more units that count");
 }

@@ -212,8 +212,9 @@ private:
             // The line that was left out is needed by a later one.
             return false;
         }
-        if (rule != cannotBeWon)
+        if (rule != cannotBeWon) {
             return std::ranges::find(referee.everyRuleBroken(), rule) != referee.everyRuleBroken().end();
+        }
         if (!referee.everyRuleBroken().empty() || referee.game().isOver() || referee.isLosing()) return false;
         Lines tried;
         return winnable(lines, seed, tried) == cannotBeWon;
@@ -253,8 +254,9 @@ int judgeScenarios(const std::vector<std::string>& files) {
             for (const std::string& line : lines) broken = referee.play(line);
             broken = referee.play("advance");
             // On to the end of the human's next turn, by which what the scenario has set off must have come.
-            for (int turns = 0; turns < 4 && !referee.game().isOver(); ++turns)
+            for (int turns = 0; turns < 4 && !referee.game().isOver(); ++turns) {
                 broken = referee.play("end-turn");
+            }
             if (broken) broken = fmt::format("{}", fmt::join(referee.everyRuleBroken(), "; "));
             const headless::Game& game = referee.game();
             if (!broken && !game.isOver() && !referee.isLosing() && game.dispatcher.module().canBeSaved()) {
