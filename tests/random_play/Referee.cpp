@@ -247,7 +247,9 @@ void Referee::judgeEnd(const std::string& call) {
         if (won && !won->holds(*watched)) breaks("player " + words[1] + " wins, but not so: " + won->text());
         return;
     }
-    if (defeatIsSetOff && victoryMayBeDecided && mission->victory && !defeatDeadline) {
+    // Where part of the victory is what the board cannot say, a board that stood as won tells nothing.
+    if (defeatIsSetOff && victoryMayBeDecided && mission->victory && !mission->victory->hasBlindSpots() &&
+        !defeatDeadline) {
         return breaks("the game is lost after its victory was decided");
     }
     if (defeatIsSetOff) {
