@@ -63,7 +63,8 @@ Piece* Board::transportAt(Tile tile, PlayerId owner) const {
 std::vector<Piece*> Board::unitsOf(SquadId squad) const {
     std::vector<Piece*> members;
     for (const auto& [id, unit] : living) {
-        if (unit->squad == squad && squad != noSquad) members.push_back(unit);
+        // What is being lost has left its squad already, as the game tells its callbacks.
+        if (unit->squad == squad && squad != noSquad && !unit->isBeingLost) members.push_back(unit);
     }
     return members;
 }
