@@ -226,27 +226,11 @@ private:
     void onHeavyTankLost() {
         if (isClosed(missionIds::keepTanks)) return;
         host.removeTrigger(BY_NAME(onHeavyTankDestroyed));
-        failAtEvent(missionIds::keepTanks);
+        failInPlay({missionIds::keepTanks});
     }
 
     // The ledger hears the loss of a heavy tank, this one only its destruction.
     void onHeavyTankDestroyed() {}
-
-    // An objective that an event closes has its popup held for, and input given back once nothing else is
-    // on screen; but not once an ending has begun, which never gives input back, in either player's turn.
-    void accomplishAtEvent(MissionId objective) {
-        if (isDecided()) return accomplishMission(objective);
-        accomplishInPlay({objective});
-    }
-
-    void failAtEvent(MissionId objective) {
-        if (isDecided()) return failMission(objective);
-        utils.disablePlayerInteraction();
-        failMission(objective);
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
-    }
 
     // The ambush on the way. Its units have to be beaten like the bridge's defenders.
 
@@ -320,7 +304,7 @@ private:
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareDestroyDefenderseProgress));
             return;
         }
-        accomplishAtEvent(missionIds::destroyDefenders);
+        accomplishInPlay({missionIds::destroyDefenders});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefendersBeatenCutscene));
     }
 
@@ -354,7 +338,7 @@ private:
         nearBridgeTrigger = true;
         reachedTile = reached;
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeBlastCutscene));
-        accomplishAtEvent(missionIds::reachBridge);
+        accomplishInPlay({missionIds::reachBridge});
     }
 
     void prepareBridgeBlastCutscene() { play(BY_NAME(playBridgeBlastCutscene)); }
@@ -446,7 +430,7 @@ private:
         host.disableInteractionButton(InteractionButton::DETONATE_BRIDGE);
         spawnAttackers = false;
         sendTheFinalSquad();
-        accomplishAtEvent(missionIds::repairBridge);
+        accomplishInPlay({missionIds::repairBridge});
     }
 
     // The guns across the river open up in the round after the first repair step.
@@ -514,7 +498,7 @@ private:
         };
         if (!enemiesDetected || std::ranges::none_of(artyPos, isSwept)) return;
         host.removeTrigger(BY_NAME(onRadarUsed));
-        accomplishAtEvent(missionIds::useRadar);
+        accomplishInPlay({missionIds::useRadar});
     }
 
     void onRiverGunLost() {
@@ -524,7 +508,7 @@ private:
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareDestroyArtyProgress));
             return;
         }
-        accomplishAtEvent(missionIds::destroyArty);
+        accomplishInPlay({missionIds::destroyArty});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverGunsPraise));
     }
 
@@ -576,7 +560,7 @@ private:
             return;
         }
         if (!decideVictory()) return;
-        accomplishAtEvent(missionIds::destroyEnemy);
+        accomplishInPlay({missionIds::destroyEnemy});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }
 

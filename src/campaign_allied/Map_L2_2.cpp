@@ -292,28 +292,12 @@ private:
 
     void onOutpostCaptured() {
         host.removeTrigger(onOutpostGotten);
-        accomplishAtEvent(missionIds::getDepot);
+        accomplishInPlay({missionIds::getDepot});
     }
 
     void onOutpostDestroyed() {
         host.removeTrigger(onOutpostGotten);
-        failAtEvent(missionIds::getDepot);
-    }
-
-    // An objective that an event closes has its popup held for, and input given back once nothing else is
-    // on screen; but not once an ending has begun, which never gives input back, in either player's turn.
-    void accomplishAtEvent(MissionId objective) {
-        if (isDecided()) return accomplishMission(objective);
-        accomplishInPlay({objective});
-    }
-
-    void failAtEvent(MissionId objective) {
-        if (isDecided()) return failMission(objective);
-        utils.disablePlayerInteraction();
-        failMission(objective);
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
+        failInPlay({missionIds::getDepot});
     }
 
     // The tank hunt. The first fight with a tank opens it, but kills count from the start.
@@ -344,7 +328,7 @@ private:
             return;
         }
         host.removeTrigger(BY_NAME(onTankDestroyed));
-        accomplishAtEvent(missionIds::destroyTanks);
+        accomplishInPlay({missionIds::destroyTanks});
     }
 
     void prepareTankMissionProgress() { play(BY_NAME(showTankMissionProgress)); }
@@ -382,7 +366,7 @@ private:
         host.removeTrigger(BY_NAME(onAirfieldGotten));
         host.removeTrigger(BY_NAME(waveSquadDestroyed));
         host.removeTrigger(BY_NAME(spawnNewWave));
-        accomplishAtEvent(missionIds::getAirfield);
+        accomplishInPlay({missionIds::getAirfield});
     }
 
     // The ambush in the forest
@@ -467,7 +451,7 @@ private:
         }
         if (!decideVictory()) return;
         host.removeTrigger(BY_NAME(onFactoryCaptured));
-        accomplishAtEvent(missionIds::capFactories);
+        accomplishInPlay({missionIds::capFactories});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }
 

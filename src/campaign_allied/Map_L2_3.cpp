@@ -244,7 +244,7 @@ private:
         if (enemyHasTakenTheBridge && !areGunsAndHqDone()) sendTheWavesAgain();
         enemyHasTakenTheBridge = false;
         const bool wins = decidesTheVictory(missionIds::capBridge);
-        if (!isAccomplished(missionIds::capBridge)) setStatusAtEvent(missionIds::capBridge, ACCOMPLISHED);
+        if (!isAccomplished(missionIds::capBridge)) accomplishInPlay({missionIds::capBridge});
         if (wins) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }
 
@@ -325,7 +325,7 @@ private:
         spawnAttackers = false;
         enemyHasTakenTheBridge = true;
         // The bridge is to be taken again.
-        if (isAccomplished(missionIds::capBridge)) setStatusAtEvent(missionIds::capBridge, IN_PROGRESS);
+        if (isAccomplished(missionIds::capBridge)) settleInPlay({missionIds::capBridge}, IN_PROGRESS);
         redirectAttackers(AiOrder::DEFEND, 2);
         host.addOnUnitCapturedTrigger({PLAYER_ID, Units::N_BRIDGE_L}, BY_NAME(onBridgeRecaptured));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnemyBridgeCapturedCutscene));
@@ -420,7 +420,7 @@ private:
         }
         host.removeTrigger(BY_NAME(onArtyDestroyed));
         const bool wins = decidesTheVictory(missionIds::destroyArty);
-        setStatusAtEvent(missionIds::destroyArty, ACCOMPLISHED);
+        accomplishInPlay({missionIds::destroyArty});
         afterTheVictoryCheck(wins);
     }
 
@@ -439,7 +439,7 @@ private:
         host.removeTrigger(BY_NAME(onScoutCalled));
         host.addOnUnitDestroyedTrigger({PLAYER_ID, Units::L_PLANE_SCOUT, scout.getId()},
                                        BY_NAME(onScoutDestroyed));
-        setStatusAtEvent(missionIds::useScout, ACCOMPLISHED);
+        accomplishInPlay({missionIds::useScout});
     }
 
     void onScoutDestroyed() {
@@ -460,12 +460,12 @@ private:
 
     void onOutpostGotten() {
         host.removeTrigger(BY_NAME(onOutpostGotten));
-        setStatusAtEvent(missionIds::getOutpost, ACCOMPLISHED);
+        accomplishInPlay({missionIds::getOutpost});
     }
 
     void onFactoryGotten() {
         host.removeTrigger(BY_NAME(onFactoryGotten));
-        setStatusAtEvent(missionIds::getFactory, ACCOMPLISHED);
+        accomplishInPlay({missionIds::getFactory});
     }
 
     // When that squad asks to withdraw, it is told to defend the tile that it reports.
@@ -478,7 +478,7 @@ private:
     void onHqCaptured() {
         host.removeTrigger(BY_NAME(onHqCaptured));
         const bool wins = decidesTheVictory(missionIds::capHq);
-        setStatusAtEvent(missionIds::capHq, ACCOMPLISHED);
+        accomplishInPlay({missionIds::capHq});
         afterTheVictoryCheck(wins);
     }
 
@@ -505,20 +505,6 @@ private:
     }
 
     void prepareVictoryCutscene() { queueVictory(); }
-
-    // An objective that an event changes has its popup held for, and input given back once nothing else is
-    // on screen; but not once an ending has begun, which never gives input back, in either player's turn.
-    void setStatusAtEvent(MissionId objective, MissionStatus status) {
-        if (!utils.mayChangeObjective(status)) return;
-        const bool holdsInput = !isDecided();
-        if (holdsInput) utils.disablePlayerInteraction();
-        host.setMissionStatus(objective, status);
-        utils.popupShown();
-        if (!holdsInput) return;
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
-    }
 
     void prepareWhatIsLeft() { play(BY_NAME(showWhatIsLeft)); }
 

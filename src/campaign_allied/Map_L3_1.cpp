@@ -199,7 +199,7 @@ private:
     void northernBridgeDestroyed() {
         host.removeTrigger(BY_NAME(northernBridgeDestroyed));
         host.removeTrigger(BY_NAME(northernBridgeCappedByPlayer));
-        setStatusAtEvent(missionIds::destroyBridge, ACCOMPLISHED);
+        accomplishInPlay({missionIds::destroyBridge});
         host.removeAllOrders(enemySquadIds::northernBridgeDefenders);
         order(enemySquadIds::northernBridgeDefenders, AiOrder::ATTACK, playerDepotID, 2,
               {FLAG_KILL_ALL_AT_WAY});
@@ -287,7 +287,7 @@ private:
         if (!isInProgress(missionIds::captureBridge)) return;
         host.removeTrigger(BY_NAME(southernBridgeRecaptured));
         const bool wins = decidesTheVictory(missionIds::captureBridge);
-        setStatusAtEvent(missionIds::captureBridge, ACCOMPLISHED);
+        accomplishInPlay({missionIds::captureBridge});
         if (wins) winInThePlayersTurn();
     }
 
@@ -374,7 +374,7 @@ private:
         const bool wins = decidesTheVictory(missionIds::attackGustaf);
         accomplishMissionWithPause(missionIds::attackGustaf);
         if (!wins) return;
-        setStatusAtEvent(missionIds::defendBase, ACCOMPLISHED);
+        accomplishInPlay({missionIds::defendBase});
         prepareVictoryCutscene();
     }
 
@@ -426,7 +426,7 @@ private:
 
     void outpostCaptured() {
         host.removeTrigger(BY_NAME(outpostCaptured));
-        setStatusAtEvent(missionIds::captureOutpost, ACCOMPLISHED);
+        accomplishInPlay({missionIds::captureOutpost});
     }
 
     // The airfield. It is found by sight, or by the first fight with one of its planes.
@@ -463,7 +463,7 @@ private:
     void airfieldCaptured() {
         host.removeTrigger(BY_NAME(waveSquadDestroyed));
         if (!isAccomplished(missionIds::captureAirfield)) {
-            setStatusAtEvent(missionIds::captureAirfield, ACCOMPLISHED);
+            accomplishInPlay({missionIds::captureAirfield});
         }
         host.gainGold(PLAYER_ID, 500);
     }
@@ -530,25 +530,11 @@ private:
 
     // The base has been held. The victory is shown in the player's turn, after what was queued before it.
     void winInThePlayersTurn() {
-        setStatusAtEvent(missionIds::defendBase, ACCOMPLISHED);
+        accomplishInPlay({missionIds::defendBase});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }
 
     void prepareVictoryCutscene() { queueVictory(); }
-
-    // An objective that an event changes has its popup held for, and input given back once nothing else is
-    // on screen; but not once an ending has begun, which never gives input back, in either player's turn.
-    void setStatusAtEvent(MissionId objective, MissionStatus status) {
-        if (!utils.mayChangeObjective(status)) return;
-        const bool holdsInput = !isDecided();
-        if (holdsInput) utils.disablePlayerInteraction();
-        host.setMissionStatus(objective, status);
-        utils.popupShown();
-        if (!holdsInput) return;
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
-    }
 
     void playVictory() override {
         utils.startCutscene();

@@ -468,7 +468,7 @@ private:
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(spawnWaveCenter));
         host.addOnSquadDestroyedTrigger(enemySquadIds::waveC, BY_NAME(centerWaveDestroyed));
         host.addOnUnitDestroyedTrigger({AI_ID, Units::N_BRIDGE_L}, BY_NAME(bridgeDestroyed));
-        failInPlay(missionIds::bridgeDown);
+        failInPlay({missionIds::bridgeDown});
         host.removeAllOrders(enemySquadIds::repairDef);
         order(enemySquadIds::repairDef, AiOrder::DEFEND, {5, 12}, 1);
 
@@ -479,17 +479,6 @@ private:
                 digTheEngineerIn();
             }
         }
-    }
-
-    // For an objective that an event fails: input is held for its popup, and given back once nothing else is
-    // on screen. Once the game is lost, the ending holds it.
-    void failInPlay(MissionId id) {
-        if (isDecided()) return failMission(id);
-        utils.disablePlayerInteraction();
-        failMission(id);
-        utils.holdForPopup();
-        utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
-        utils.presentationHasEnded();
     }
 
     void endTheRepair() {

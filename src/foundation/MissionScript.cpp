@@ -116,11 +116,14 @@ void MissionScript::failInPlay(std::initializer_list<MissionId> ids) { settleInP
 
 void MissionScript::settleInPlay(std::initializer_list<MissionId> ids, MissionStatus status) {
     if (!utils.mayChangeObjective(status)) return;
-    utils.disablePlayerInteraction();
+    // Once an ending has begun, it holds input itself.
+    const bool holdsInput = utils.ending() == Utils::Ending::none;
+    if (holdsInput) utils.disablePlayerInteraction();
     for (const MissionId id : ids) {
         host.setMissionStatus(id, status);
         utils.popupShown();
     }
+    if (!holdsInput) return;
     utils.holdForPopup();
     utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
     utils.presentationHasEnded();

@@ -105,7 +105,7 @@ public:
     /// Queues the presentation; it plays with the next run of the queue.
     void enqueue(QueueEntry entry);
     /// Whether the queue still holds something of before the ending that has not begun to play, or a map's
-    /// own cutscene is under way: a victory then waits for them.
+    /// own cutscene or an objective's popup is under way: a victory then waits for them.
     bool hasSomethingBeforeTheVictory() const;
 
     /// Whether something is being presented: a run of the queue, a cutscene, or an objective's popup.

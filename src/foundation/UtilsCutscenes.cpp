@@ -119,7 +119,7 @@ void Utils::dropWhatTheEndingRulesOut() {
 }
 
 bool Utils::hasSomethingBeforeTheVictory() const {
-    if (cutscenesUnderWay > 0) return true;
+    if (cutscenesUnderWay > 0 || popupsUnderWay > 0) return true;
     // The entry that is playing now is the first.
     const auto waiting = queueTable.begin() + (cutsceneActive && !queueTable.empty() ? 1 : 0);
     return std::any_of(waiting, queueTable.end(),
