@@ -296,12 +296,22 @@ private:
         openMissionWithPause(missionIds::destroyDefenders);
     }
 
-    // Each loss counts whether or not the objective is open, and the one that reaches the target closes it.
+    // Each loss counts whether or not its objective is open; below the target the counter shows it, and the
+    // loss that reaches the target is told so.
+    bool reachesItsTarget(MissionId objective, const LossCount& losses, int target,
+                          Callback<> prepareCounter) {
+        if (isClosed(objective)) return false;
+        utils.incrementMissionProgress(objective);
+        if (losses.lostSoFar() >= target) return true;
+        host.runForPlayer(PLAYER_ID, prepareCounter);
+        return false;
+    }
+
+    // The one that reaches the target closes it.
     void onDefenderLost() {
-        if (isClosed(missionIds::destroyDefenders)) return;
-        utils.incrementMissionProgress(missionIds::destroyDefenders);
-        if (bridgeDefenders.lostSoFar() < defendersToDestroy) {
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareDestroyDefenderseProgress));
+        const MissionId objective = missionIds::destroyDefenders;
+        if (!reachesItsTarget(objective, bridgeDefenders, defendersToDestroy,
+                              BY_NAME(prepareDestroyDefenderseProgress))) {
             return;
         }
         accomplishInPlay({missionIds::destroyDefenders});
@@ -502,10 +512,8 @@ private:
     }
 
     void onRiverGunLost() {
-        if (isClosed(missionIds::destroyArty)) return;
-        utils.incrementMissionProgress(missionIds::destroyArty);
-        if (riverGuns.lostSoFar() < artyToDestroy) {
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareDestroyArtyProgress));
+        if (!reachesItsTarget(missionIds::destroyArty, riverGuns, artyToDestroy,
+                              BY_NAME(prepareDestroyArtyProgress))) {
             return;
         }
         accomplishInPlay({missionIds::destroyArty});
@@ -553,13 +561,12 @@ private:
     // The last of the squad wins, and from then on no defeat can come. The victory is shown in the player's
     // turn, after what was queued before it; the queue holds input for the popup meanwhile.
     void onFinalAttackerLost() {
-        if (isClosed(missionIds::destroyEnemy)) return;
-        utils.incrementMissionProgress(missionIds::destroyEnemy);
-        if (finalAttackers.lostSoFar() < enemiesToDestroy) {
-            host.runForPlayer(PLAYER_ID, BY_NAME(prepareDestroyEnemyProgress));
+        const MissionId objective = missionIds::destroyEnemy;
+        if (!reachesItsTarget(objective, finalAttackers, enemiesToDestroy,
+                              BY_NAME(prepareDestroyEnemyProgress)) ||
+            !decideVictory()) {
             return;
         }
-        if (!decideVictory()) return;
         accomplishInPlay({missionIds::destroyEnemy});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
     }

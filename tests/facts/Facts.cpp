@@ -92,6 +92,13 @@ Fact takenOut(int unit) {
             {{.what = Aim::destroy, .unit = unit}}};
 }
 
+bool burnsWithItsCarrier(const Piece& unit) {
+    for (const Piece* carrier = unit.carrier; carrier != nullptr; carrier = carrier->carrier) {
+        if (carrier->isBeingLost) return true;
+    }
+    return false;
+}
+
 Fact gone(int unit) {
     return {fmt::format("unit {} is gone", unit),
             [=](const Game& game) {

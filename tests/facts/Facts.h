@@ -82,6 +82,8 @@ Fact lostBy(PlayerId player, int unit);
 /// burnt-out bunker again, or take a gun back, but it has been taken out once.
 bool isTakenOut(const headless::Game& game, int unit);
 Fact takenOut(int unit);
+/// The unit is aboard something that is being lost, and goes with it as the event ends.
+bool burnsWithItsCarrier(const headless::Piece& unit);
 /// The unit is off the board: destroyed, removed, or lost with its carrier or emplacement.
 Fact gone(int unit);
 /// No living unit is in the squad; a captured unit has left it.

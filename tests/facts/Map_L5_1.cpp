@@ -25,15 +25,6 @@ Fact bringingTheEscortIn(const Fact& rest) {
     return any({all({rest, allBroughtIn}), rest});
 }
 
-// A unit aboard an emplacement that is being burnt out burns with it, though the board still holds it while
-// the game tells of the emplacement.
-bool burnsWithItsCarrier(const headless::Piece& unit) {
-    for (const headless::Piece* carrier = unit.carrier; carrier != nullptr; carrier = carrier->carrier) {
-        if (carrier->isBeingLost) return true;
-    }
-    return false;
-}
-
 // Howitzers and mortars that the computer has had and that have gone from it, whichever way, once lost
 // lost for good: five for the artillery objective. One that it took from the player counts too.
 Fact gunsLost(int count) {

@@ -8,15 +8,6 @@ namespace missions::tests {
 
 namespace {
 
-// A unit aboard an emplacement that is being burnt out burns with it, though the board still holds it while
-// the game tells of the emplacement.
-bool burnsWithItsCarrier(const headless::Piece& unit) {
-    for (const headless::Piece* carrier = unit.carrier; carrier != nullptr; carrier = carrier->carrier) {
-        if (carrier->isBeingLost) return true;
-    }
-    return false;
-}
-
 // The city's defenders came in squads 1 to 9; so many of them have gone from the computer, whichever way (a
 // cleared bunker has gone from it, and its crew with it).
 Fact defendersLost(int count) {
