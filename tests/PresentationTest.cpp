@@ -11,7 +11,7 @@ struct Queueing : TestMap {
     using TestMap::TestMap;
     void startGame() override { host.addOnControllerSelectedTileTrigger(anyTile, BY_NAME(queue)); }
     void queue(Tile which) {
-        if (which.x == 0) utils.queueTable.clear();
+        if (which.x == 0) utils.dropQueued();
         if (which.x == 1) play(BY_NAME(first));
         if (which.x == 2) play(BY_NAME(second));
     }

@@ -573,12 +573,12 @@ private:
     // Nothing that waits in the queue is to play before the defeat.
 
     void transitionToFail() override {
-        utils.queueTable.clear();
+        utils.dropQueued();
         CampaignMission::transitionToFail();
     }
 
     void missionFailed() override {
-        utils.queueTable.clear();
+        utils.dropQueued();
         CampaignMission::missionFailed();
     }
 };

@@ -143,8 +143,8 @@ public:
     /// Whether an objective may turn so now, or, without a status, change its progress.
     bool mayChangeObjective(std::optional<MissionStatus> status = std::nullopt) const;
 
-    /// The presentations that wait to be played. They are not part of a saved game.
-    std::deque<QueueEntry> queueTable;
+    /// Drops what waits in the queue, but the ending's own presentations: a decided victory is never lost.
+    void dropQueued();
 
     // Hex areas and orders (UtilsHexAreas.cpp)
 
@@ -243,7 +243,7 @@ private:
     void playFirstInQueue();
     void transitionToCutsceneQueue();
 
-    void popupHasEnded();
+    void popupIsOnScreen();
     void prepareProtectIt();
     void protectIt();
     void pointOut(TextKey text, Tile tile, MarkerSize size);
@@ -269,6 +269,9 @@ private:
     /// Whether a cutscene that a map plays itself is under way, after whose end the queue goes on.
     bool isWaitingForACutscene();
 
+    /// The presentations that wait to be played. They are not part of a saved game, so from the event that
+    /// queues one to the end of its run a callback waits, and the game cannot be saved.
+    std::deque<QueueEntry> queueTable;
     std::vector<std::string_view> showedScenes;
     bool cutsceneActive = false;
     /// Cutscenes and hints shown outside the queue.

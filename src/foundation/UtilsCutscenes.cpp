@@ -36,8 +36,12 @@ void Utils::whenNothingIsPresented(std::function<void()> then) {
 }
 
 void Utils::presentationHasEnded() {
-    if (isPresenting()) return;
-    for (const auto& then : std::exchange(whenFree, {})) then();
+    // One of them may present something and wait: those after it wait for the screen again.
+    while (!isPresenting() && !whenFree.empty()) {
+        const std::function<void()> then = std::move(whenFree.front());
+        whenFree.erase(whenFree.begin());
+        then();
+    }
 }
 
 void Utils::displaySubtitleWithDuration(TextKey text, double seconds) {
@@ -115,6 +119,13 @@ void Utils::dropWhatTheEndingRulesOut() {
     // A defeat drops everything but its own; a victory comes after what was queued before it was decided.
     std::erase_if(queueTable, [end](const QueueEntry& entry) {
         return !entry.isTheEnding && (end == Ending::defeat || !entry.isBeforeTheEnding);
+    });
+}
+
+void Utils::dropQueued() {
+    std::erase_if(queueTable, [this](const QueueEntry& entry) {
+        // The entry that is playing now is taken off once it has played.
+        return !entry.isTheEnding && !(cutsceneActive && &entry == &queueTable.front());
     });
 }
 

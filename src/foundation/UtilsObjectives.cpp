@@ -11,10 +11,13 @@ void Utils::enablePlayerInteraction() {
 
 void Utils::popupShown() {
     ++popupsUnderWay;
-    host.sleep(popupSeconds, BY_NAME(popupHasEnded));
+    // A task that waits, not a timer: what the popup holds back waits in the queue, which a saved game does
+    // not keep, so no save may fall inside the hold.
+    host.sleep(0, BY_NAME(popupIsOnScreen));
 }
 
-void Utils::popupHasEnded() {
+void Utils::popupIsOnScreen() {
+    host.wait(popupSeconds);
     if (popupsUnderWay > 0) --popupsUnderWay;
     presentationHasEnded();
 }
