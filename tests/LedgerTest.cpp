@@ -68,6 +68,21 @@ capture 10 8
     EXPECT_THAT(told(played), ElementsAre("lost 1", "lost 2", "lost 4", "lost 8"));
 }
 
+TEST(Ledger, AUnitTakenBackWasNoLossOfTheSideThatHadTakenIt) {
+    // The player's tank taken by the enemy and taken back, also across a save, is no loss of the enemy's;
+    // taken again and destroyed in the enemy's hands, it is.
+    const Played played = play<Map>(std::string(board) + R"(place 40 X_TANK_MEDIUM 0 4 4
+capture 11 40
+resume
+capture 10 40
+capture 11 40
+destroy 40
+)");
+    EXPECT_THAT(told(played), ElementsAre("lost 40"));
+    EXPECT_THAT(told(play<Map>(std::string(board) + "place 40 X_TANK_MEDIUM 0 4 4\ncapture 11 40\ncapture 10 40\n")),
+                ElementsAre());
+}
+
 TEST(Ledger, HearsEachHoldingComeAndGo) {
     // Held from the start and lost; captured whole, taken back by the enemy and taken again; lost, and its
     // wreck captured; a wreck repaired whole, and not before.

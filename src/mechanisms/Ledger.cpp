@@ -127,6 +127,8 @@ void Ledger::setTriggers() {
 void Ledger::ledgerResumes() {
     for (const LossCount* count : losses) count->readBack();
     for (const HoldCount* count : holdings) count->readBack();
+    static_cast<void>(takenByPlayer.size());
+    static_cast<void>(takenByComputer.size());
 }
 
 void Ledger::hearLoss(Unit unit, PlayerId from, bool withCargo) {
@@ -142,7 +144,17 @@ void Ledger::ledgerHearsDestruction(Unit unit) { hearLoss(unit, unit.getPlayerId
 
 void Ledger::ledgerHearsCapture(Unit capturer, Unit unit) {
     // The unit is the capturer's by now. A wreck was lost already, and nobody loses it again.
-    if (unit.getHealth() > 0) hearLoss(unit, otherSide(capturer.getPlayerId()), false);
+    const PlayerId side = capturer.getPlayerId();
+    const PlayerId loser = otherSide(side);
+    const UnitId id = unit.getId();
+    if (takenBy(loser).contains(id)) {
+        // Taken back: the side that loses it had only taken it, and its losses are of its own units.
+        takenBy(loser).remove(id);
+        for (HoldCount* count : holdings) count->hearLoss(unit, loser);
+    } else {
+        if (unit.getHealth() > 0) hearLoss(unit, loser, false);
+        takenBy(side).add(id);
+    }
     for (HoldCount* count : holdings) count->hearGain(unit);
 }
 

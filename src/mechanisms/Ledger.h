@@ -23,7 +23,8 @@ using UnitEvent = std::function<void(Unit)>;
 
 /// Units that leave a side, each heard once for good, also across a save: destroyed, captured, burnt out
 /// with the emplacement it mans (or as that emplacement), lost aboard a carrier at any depth, a bridge blown.
-/// One taken back and lost again has been lost already.
+/// One taken back and lost again has been lost already. A unit that the side took from the other, and the
+/// other takes back, was never the side's own: it is no loss of the side's.
 class LossCount {
 public:
     LossCount(Ledger& ledger, std::string_view key, PlayerId side, Belongs belongs, UnitEvent lost);
@@ -125,9 +126,13 @@ private:
     void ledgerHearsRepair(Unit engineer, Unit bridge);
     /// The unit and all that was aboard it have left `from`.
     void hearLoss(Unit unit, PlayerId from, bool withCargo);
+    /// The units that each side has taken from the other and still holds.
+    StoredSet<UnitId>& takenBy(PlayerId side) { return side == PLAYER_ID ? takenByPlayer : takenByComputer; }
 
     std::vector<LossCount*> losses;
     std::vector<HoldCount*> holdings;
+    StoredSet<UnitId> takenByPlayer{*this, "ledgerTakenByPlayer"};
+    StoredSet<UnitId> takenByComputer{*this, "ledgerTakenByComputer"};
 };
 
 }  // namespace missions

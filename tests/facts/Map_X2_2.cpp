@@ -14,18 +14,20 @@ namespace {
 /// owned it, not how often it changed hands, so one that is his again may or may not have left him between.
 enum class Taken { leftHim, mayHaveLeftHim };
 
-/// The unit has been the computer's, one of his own or one that he took, and has left him by some road.
+/// The unit has left the computer by some road: one of his own, or one that he took from the player and lost
+/// in his hands. One that the player takes back was the player's, and is no loss of his.
 bool hasLeftTheComputer(const headless::Piece& unit, Taken taken) {
     if (!unit.hasBelongedTo(1)) return false;
+    const bool isGone = unit.isGone || unit.isWrecked || unit.isBeingLost;
+    if (unit.firstOwner != 1) {
+        // Taken back and taken again, he may have lost it in his hands before: the board cannot say.
+        return (isGone && unit.owner == 1) || (taken == Taken::mayHaveLeftHim && unit.owner == 1);
+    }
     // Burnt out of its squad, or taken, it has left him, though he may have it again.
-    const bool hasLeftItsSquad =
-        unit.firstOwner == 1 && unit.firstSquad != noSquad && unit.squad != unit.firstSquad;
-    const bool isGoneFromHim =
-        unit.isGone || unit.owner != 1 || unit.isWrecked || unit.isBeingLost || hasLeftItsSquad;
+    const bool hasLeftItsSquad = unit.firstSquad != noSquad && unit.squad != unit.firstSquad;
+    const bool isGoneFromHim = isGone || unit.owner != 1 || hasLeftItsSquad;
     // One of his own that the player took may have been taken back since.
-    const bool hasBeenTaken = unit.firstOwner == 1 && unit.hasBelongedTo(0);
-    const bool hasChangedHands = unit.hasBelongedTo(0) && taken == Taken::mayHaveLeftHim;
-    return isGoneFromHim || hasBeenTaken || hasChangedHands;
+    return isGoneFromHim || unit.hasBelongedTo(0);
 }
 
 /// At least that many units of the kinds that count have left the computer; the player goes for those kinds.
