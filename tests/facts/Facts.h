@@ -138,6 +138,15 @@ struct ObjectiveFacts {
     bool keeps = false;
     /// A count that stops at its goal: its progress never passes this (0: no such goal).
     int mostProgress = 0;
+    /// The victory closes it, so a won game never ends with it under way.
+    bool closesWithTheVictory = false;
+};
+
+/// A line that tells the player what is still to do: it is shown only while that is so.
+struct LineFacts {
+    /// The text's key, as the subtitle shows it.
+    std::string text;
+    Fact stillToDo;
 };
 
 struct MissionFacts {
@@ -151,6 +160,7 @@ struct MissionFacts {
     std::optional<Fact> winner1;
     /// What must never hold at rest.
     std::vector<Fact> never = {};
+    std::vector<LineFacts> lines = {};
 };
 
 /// The facts of the map, or none for a map that has no table.

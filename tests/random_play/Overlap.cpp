@@ -99,14 +99,53 @@ struct Played {
     std::map<std::size_t, Standing> standings;
 };
 
-/// Whether the host lets the game be saved now: at rest, in either player's turn.
+/// Whether the host lets the game be saved now, in either player's turn: no callback waits, though the
+/// clock may still have work before it.
 bool canBeSavedNow(const headless::Game& game) {
-    return game.hasStarted() && !game.isOver() && game.isAtRest() && game.dispatcher.module().canBeSaved();
+    return game.hasStarted() && !game.isOver() && game.dispatcher.module().canBeSaved() &&
+           !game.dispatcher.scheduler.hasTasks();
+}
+
+/// How long a line is played on in quarter seconds, saving wherever the host allows, before it is left to
+/// come to rest by itself.
+constexpr int quartersToSaveIn = 240;
+
+/// The line, saved and resumed at every quarter second of its time at which the host allows it.
+void playSavingInside(playtest::Session& session, Played& played, const std::string& line, bool started) {
+    const auto playIt = [&](std::string text) {
+        played.lines.push_back(std::move(text));
+        playLine(session, played.lines.back());
+    };
+    const auto saveIfAllowed = [&] {
+        if (canBeSavedNow(session.game())) playIt("resume &");
+    };
+    const bool isTimed = line.starts_with("advance ");
+    if (!started) return playIt(line);
+    if (line.ends_with("&")) {
+        playIt(line);
+        return saveIfAllowed();
+    }
+    const headless::Game& game = session.game();
+    if (isTimed) {
+        // As long as the line says, in quarters, and what is left over.
+        double seconds = std::stod(line.substr(line.find(' ') + 1));
+        for (; seconds > 0 && !game.isOver(); seconds -= 0.25) {
+            saveIfAllowed();
+            playIt(seconds >= 0.25 ? "advance 0.25" : fmt::format("advance {}", seconds));
+        }
+        return;
+    }
+    playIt(line == "advance" ? line + " 0" : line + " &");
+    for (int quarter = 0; quarter < quartersToSaveIn && !game.isAtRest() && !game.isOver(); ++quarter) {
+        saveIfAllowed();
+        playIt("advance 0.25");
+    }
+    if (!game.isAtRest() && !game.isOver()) playIt("advance");
 }
 
 /// The lines played as they are; overlapped, each event half a second after the one before, as soon as the
-/// player could do it; or saved and resumed after every line where the host allows it. Nothing if a line
-/// fails.
+/// player could do it; or saved and resumed at every quarter second where the host allows it. Nothing if a
+/// line fails.
 std::optional<Played> play(const Lines& lines, Twin twin) {
     playtest::Session session;
     Played played;
@@ -115,6 +154,18 @@ std::optional<Played> play(const Lines& lines, Twin twin) {
     try {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
+            if (twin == Twin::saved) {
+                playSavingInside(session, played, line, started);
+                started = started || line.starts_with("start");
+                if (!started) continue;
+                const headless::Game& game = session.game();
+                if (game.isAtRest() || game.isOver()) played.standings[i] = standingOf(game);
+                if (game.isAtRest() && canBeSavedNow(game)) {
+                    played.lines.emplace_back("resume");
+                    playLine(session, played.lines.back());
+                }
+                continue;
+            }
             const bool overlaps = overlap && started && isEvent(line) && !line.ends_with("&");
             for (int waits = 0; overlaps && waits < 400 && isHumanHeldBack(session.game()); ++waits) {
                 played.lines.emplace_back("advance 0.25");
@@ -142,10 +193,6 @@ std::optional<Played> play(const Lines& lines, Twin twin) {
             started = started || line.starts_with("start");
             const headless::Game& game = session.game();
             if (game.isAtRest() || game.isOver()) played.standings[i] = standingOf(game);
-            if (twin == Twin::saved && canBeSavedNow(game)) {
-                played.lines.emplace_back("resume");
-                playLine(session, played.lines.back());
-            }
         }
     } catch (const playtest::Failure&) {
         return std::nullopt;
@@ -188,7 +235,7 @@ std::optional<std::string> differenceWithTwin(Lines lines, Twin twin, bool print
     if (prints) {
         fmt::print(stderr, "# {}\n# {}\n{}\n", difference.what,
                    twin == Twin::overlapped ? "the events overlapping, as far as the player could act"
-                                            : "saved and resumed wherever the host allows",
+                                            : "saved and resumed at every quarter second where the host allows",
                    fmt::join(difference.twin, "\n"));
     }
     return difference.what;

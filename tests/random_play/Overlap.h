@@ -9,7 +9,7 @@ namespace missions::tests {
 
 /// How a scenario's twin is played: as written, with every event fired half a second after the one before
 /// it while what that one shows is still under way (as soon as the player could act), or saved and resumed
-/// after every line where the host allows it.
+/// at every quarter second where the host allows it, inside holds and the computer's turn too.
 enum class Twin { plain, overlapped, saved };
 
 /// Plays each of the map's scenarios twice: as written, and as the twin. Where both come to rest, and at

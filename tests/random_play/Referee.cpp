@@ -62,6 +62,12 @@ std::optional<std::string> Referee::play(const std::string& line) {
         watched = &game();
         watched->trace.watcher = [this](const headless::TraceLine& traced) { watch(traced); };
     }
+    // A victory that a check could decide is decided at the event that completes it: nothing after it, in
+    // the same turn or the same hold, may turn it into a defeat.
+    if (mission != nullptr && mission->victory && !mission->victory->hasBlindSpots() && game().hasStarted() &&
+        !game().isOver() && !defeatIsSetOff && mission->victory->holds(game())) {
+        victoryMayBeDecided = true;
+    }
     if (auto state = judgeState()) breaks(*state);
     return broken;
 }
@@ -130,6 +136,10 @@ void Referee::judgeObjective(const std::string& call) {
     if (closes) closedObjectives[objective] = status;
     // Its popup is on screen for a while; the ending's own may crowd.
     if (!defeatIsSetOff && !victoryHasBegun) {
+        if (watched->controls.isInCutscene) {
+            breaks(fmt::format("objective {}'s popup comes inside the cutscene of {}", objective,
+                               cutsceneOwner ? nameOf(*cutsceneOwner) : "nobody"));
+        }
         if (watched->clock >= popupUntil) presentingAtThePopup = presenting;
         popupUntil = watched->clock + headless::toTime(popupSeconds);
         popupObjective = objective;
@@ -228,6 +238,14 @@ void Referee::judgePresentation(const std::string& operation, const std::string&
         return breaks(
             fmt::format("{} ({}) breaks into the cutscene of {}", nameOf(by), call, nameOf(*cutsceneOwner)));
     }
+    if (operation.starts_with("displaySubtitle") && mission != nullptr) {
+        const std::string text = playtest::splitAtBlanks(call)[1];
+        for (const LineFacts& line : mission->lines) {
+            if (line.text == text && !line.stillToDo.holds(*watched)) {
+                breaks(fmt::format("{} is shown, though it is no longer so: {}", text, line.stillToDo.text()));
+            }
+        }
+    }
     if (operation.starts_with("displaySubtitle")) {
         if (subtitleOwner && *subtitleOwner != by &&
             watched->dispatcher.scheduler.isUnderWay(*subtitleOwner)) {
@@ -276,6 +294,13 @@ void Referee::judgeEnd(const std::string& call) {
     }
     if (mission->victory && !victoryMayBeDecided && !mission->victory->holds(*watched)) {
         return breaks("the game is won, but not so: " + mission->victory->text());
+    }
+    for (const ObjectiveFacts& facts : mission->objectives) {
+        if (facts.closesWithTheVictory &&
+            watched->objectives.read(MissionId{facts.id}).status == MissionStatus::IN_PROGRESS) {
+            return breaks(fmt::format("the game is won with objective {} under way, which the victory closes",
+                                      facts.id));
+        }
     }
     // What was decided before the victory is shown before it.
     for (const auto& [objective, deadline] : completionDeadlines) {
