@@ -7,6 +7,8 @@ JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 
 BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
+# The example's code, as the build has written it from its page.
+EXAMPLE_SOURCES = $(shell find $(BUILD)/example -name '*.cpp' 2>/dev/null)
 # A map that cannot be won has some other scenario.
 SCENARIO = $(firstword $(wildcard scenarios/$(MAP)/win.play scenarios/$(MAP)/*.play))
 
@@ -47,7 +49,7 @@ embedding:
 
 lint: configure
 	@tools/install-packages lint
-	@clang-format --dry-run --Werror $(SOURCES)
+	@clang-format --dry-run --Werror $(SOURCES) $(EXAMPLE_SOURCES)
 	@run-clang-tidy -quiet -j $(JOBS) -p $(BUILD) >$(BUILD)/tidy.log 2>&1 \
 		|| { grep -v -e '^clang-tidy' -e 'warnings generated' $(BUILD)/tidy.log; exit 1; }
 

@@ -48,7 +48,7 @@ TEST_P(Resume, ChangesNothing) {
 
 std::vector<std::string> mapNames() {
     std::vector<std::string> names;
-    for (const CatalogEntry& map : catalog()) names.emplace_back(map.name);
+    for (const CatalogEntry& map : playtest::playableMaps()) names.emplace_back(map.name);
     return names;
 }
 

@@ -7,8 +7,11 @@
 
 namespace missions::tests {
 
+/// The folder of the map's board and scenarios: in the project, or for an example in what the build has made
+/// of its page.
 inline std::filesystem::path folderOf(std::string_view map) {
-    return std::filesystem::path(SCENARIO_DIR) / map;
+    const std::filesystem::path own = std::filesystem::path(SCENARIO_DIR) / map;
+    return std::filesystem::exists(own) ? own : std::filesystem::path(EXAMPLE_SCENARIO_DIR) / map;
 }
 
 /// The map's scenarios, in the order of their names.

@@ -49,7 +49,8 @@ protected:
     /// The wide marker that points out a building or a bridge.
     void markLandmark(Tile tile);
 
-    // Objectives. The forms "with pause" block input for two seconds, and always return with it released.
+    // Objectives. The forms "with pause" block input while the popup of what they change holds, and return
+    // with it released, unless an ending has begun: that holds input to the end of the game.
 
     bool isNotStarted(MissionId id) const;
     bool isInProgress(MissionId id) const;

@@ -1,11 +1,29 @@
 #include "playtest/Session.h"
 
 #include <ostream>
+#include <vector>
 
 #include "headless/Errors.h"
 #include "playtest/Verb.h"
 
+namespace missions {
+#define MAP(Map) std::unique_ptr<MapModule> make##Map(ScriptManager& host);
+#include "Examples.inc"
+#undef MAP
+}  // namespace missions
+
 namespace missions::playtest {
+
+std::span<const CatalogEntry> playableMaps() {
+    static const std::vector<CatalogEntry> maps = [] {
+        std::vector<CatalogEntry> all(catalog().begin(), catalog().end());
+#define MAP(Map) all.push_back({#Map, &make##Map});
+#include "Examples.inc"
+#undef MAP
+        return all;
+    }();
+    return maps;
+}
 
 using headless::BadRequest;
 using headless::Piece;

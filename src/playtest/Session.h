@@ -13,8 +13,12 @@
 
 namespace missions::playtest {
 
+/// The maps that a scenario may name: the game's, and the examples that the build makes of the docs, which no
+/// game has.
+std::span<const CatalogEntry> playableMaps();
+
 struct SessionOptions {
-    std::span<const CatalogEntry> maps = catalog();
+    std::span<const CatalogEntry> maps = playableMaps();
     /// Where the story and the trace go, if anywhere.
     std::ostream* story = nullptr;
     std::ostream* trace = nullptr;

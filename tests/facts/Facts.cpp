@@ -305,6 +305,7 @@ Fact no(const Fact& fact) {
 namespace missions::tests {
 
 #define MAP(Name) MissionFacts Name##Facts();
+#include "Examples.inc"
 #include "catalog/Maps.inc"
 #undef MAP
 
@@ -315,6 +316,7 @@ const MissionFacts* factsOf(std::string_view map) {
     };
     static const std::vector<Entry> everyMap{
 #define MAP(Name) {#Name, Name##Facts()},
+#include "Examples.inc"
 #include "catalog/Maps.inc"
 #undef MAP
     };
