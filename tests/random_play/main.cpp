@@ -272,6 +272,37 @@ int judgeScenarios(const std::vector<std::string>& files) {
     return failures == 0 ? 0 : 1;
 }
 
+/// The map that a scenario plays, from its first line.
+std::optional<std::string> mapOf(const std::string& file) {
+    const Lines lines = commandsOf(file, true);
+    if (lines.empty() || !lines.front().starts_with("map ")) return std::nullopt;
+    return playtest::splitAtBlanks(lines.front())[1];
+}
+
+bool isMap(std::string_view name) {
+    return std::ranges::count(playtest::playableMaps(), name, &CatalogEntry::name) > 0;
+}
+
+/// Throws for a name that is no map, with the names that would do.
+void requireMap(std::string_view name) {
+    if (isMap(name)) return;
+    std::vector<std::string_view> names;
+    for (const CatalogEntry& map : playtest::playableMaps()) names.push_back(map.name);
+    playtest::throwUnknown("map", name, names);
+}
+
+/// Throws unless each scenario plays one of the maps, if any are given.
+void requireScenariosOf(const std::vector<std::string>& maps, const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        const std::optional<std::string> map = mapOf(file);
+        if (!map) throw std::runtime_error(fmt::format("{}: the scenario plays no map", file));
+        if (!maps.empty() && std::ranges::count(maps, *map) == 0) {
+            throw std::runtime_error(
+                fmt::format("{}: a scenario of {}, not of {}", file, *map, fmt::join(maps, " or ")));
+        }
+    }
+}
+
 int runCommandLine(int argc, char** argv) {
     CLI::App app("Plays maps with random events.", "random_play");
     int games = 20;
@@ -290,7 +321,7 @@ int runCommandLine(int argc, char** argv) {
     app.add_flag("--overlap", overlap,
                  "Play each scenario again with every event fired while the one before it is still shown");
     app.add_flag("--saves", saves,
-                 "Play each scenario again, saved and resumed at every quarter second where the host allows it");
+                 "Play each scenario again, saved and resumed at every quarter second that the host allows");
     app.add_flag("--from-the-start", fromTheStart,
                  "Only let the winning player try from the board as it starts");
     app.add_flag("--survey", survey, "Play every game to its end, and only count the rules that they broke");
@@ -298,19 +329,28 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--rule", lookedFor,
                    "In a survey, print the first game that breaks a rule with this in it");
     app.add_option("--judge", judged,
-                   "Only play these scenarios under the referee, without their expectations");
+                   "Only play these scenarios under the referee, without their expectations; each must be of "
+                   "the MAP, if one is given");
     app.add_option("MAP", maps, "The maps; all of them if none is given");
     CLI11_PARSE(app, argc, argv);
+    // `--judge` takes every word up to the next option, a map's name too: a word that names a map is a map.
+    const auto named =
+        std::ranges::stable_partition(judged, [](const std::string& word) { return !isMap(word); });
+    maps.insert(maps.end(), named.begin(), named.end());
+    judged.erase(named.begin(), named.end());
+    for (const std::string& map : maps) requireMap(map);
+
     const Twin twin = overlap ? Twin::overlapped : saves ? Twin::saved : Twin::plain;
-    if (!judged.empty() && twin != Twin::plain) {
+    if (!judged.empty()) {
+        requireScenariosOf(maps, judged);
+        if (twin == Twin::plain) return judgeScenarios(judged);
         return std::ranges::count_if(
                    judged, [twin](const std::string& file) { return !keepsToItsTiming(file, twin); }) == 0
                    ? 0
                    : 1;
     }
-    if (!judged.empty()) return judgeScenarios(judged);
     if (maps.empty()) {
-        for (const CatalogEntry& map : catalog()) maps.emplace_back(map.name);
+        for (const CatalogEntry& map : playtest::playableMaps()) maps.emplace_back(map.name);
     }
 
     int failures = 0;
