@@ -22,7 +22,11 @@ check() {
 }
 
 check 0 'Map_L1_1 .*MP1_2' '' list
-check 0 'Exit status.*ask-retreat SQUAD' '' --help
+check 0 'Exit status.*playtest names KIND.*ask-retreat SQUAD' '' --help
+check 0 '^templates statuses buttons .*order-errors$' '' names
+check 0 '^NOT_STARTED IN_PROGRESS FAILED ACCOMPLISHED$' '' names statuses
+check 0 ' ATTACK .* RADAR .* REINFORCEMENT+TEMPLATE ' '' names buttons
+check 2 "unknown kind of words 'colours'; expected one of templates, statuses" '' names colours
 check 2 '' ''
 check 2 '' '' run
 check 2 '' '' run --no-such-flag -

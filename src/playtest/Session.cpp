@@ -92,7 +92,7 @@ void Session::loadMap(std::string_view name) {
         }
         names.push_back(map.name);
     }
-    throwUnknown("map", name, names);
+    throwUnknown("map", name, names, "`playtest list`");
 }
 
 Piece* Session::find(const UnitRef& unit) {

@@ -47,7 +47,7 @@ const Verb& verbOf(std::span<const std::string> words) {
         if (verb.name == name) return verb;
         names.push_back(verb.name);
     }
-    throwUnknown("verb", name, names);
+    throwUnknown("verb", name, names, "`playtest --help`");
 }
 
 std::string describeVerbs() {

@@ -1,6 +1,6 @@
 #include "playtest/Words.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +19,8 @@ using headless::BadRequest;
 constexpr int highestId = 999'999;
 constexpr int highestCoordinate = 9'999;
 constexpr std::size_t longestShownWord = 80;
+/// An error lists the words that would do if there are no more of them than this.
+constexpr std::size_t mostListed = 16;
 
 template <class Number>
 Number wholeNumberIn(std::string_view word, Number low, Number high) {
@@ -49,6 +51,11 @@ std::size_t editDistance(std::string_view from, std::string_view to) {
     return row.back();
 }
 
+/// Where the words of that kind are listed, for a message.
+std::string listingOf(WordKind kind) {
+    return kind.many.empty() ? "" : fmt::format("`playtest names {}`", kind.many);
+}
+
 bool takePrefix(std::string_view& word, std::string_view prefix) {
     if (!word.starts_with(prefix)) return false;
     word.remove_prefix(prefix.size());
@@ -77,7 +84,8 @@ std::string quoted(std::string_view word) {
     return fmt::format("'{}{}'", shown, word.size() > longestShownWord ? "..." : "");
 }
 
-void throwUnknown(std::string_view what, std::string_view word, std::span<const std::string_view> known) {
+void throwUnknown(std::string_view what, std::string_view word, std::span<const std::string_view> known,
+                  std::string_view listedBy) {
     std::string hint;
     std::size_t tooFar = std::max<std::size_t>(2, std::min(word.size(), longestShownWord) / 3) + 1;
     for (const std::string_view name : known) {
@@ -86,7 +94,33 @@ void throwUnknown(std::string_view what, std::string_view word, std::span<const 
         tooFar = distance;
         hint = fmt::format("; did you mean '{}'?", name);
     }
+    if (hint.empty() && !known.empty()) {
+        hint = known.size() <= mostListed || listedBy.empty()
+                   ? fmt::format("; expected one of {}", fmt::join(known, ", "))
+                   : fmt::format("; {} lists them", listedBy);
+    }
     throw BadRequest(fmt::format("unknown {} {}{}", what, quoted(word), hint));
+}
+
+const std::vector<WordList>& wordLists() {
+    static const std::vector<WordList> lists = [] {
+        const auto of = []<class Code>(Code) {
+            return WordList{kindOf<Code>, headless::namesOf<Code>().names()};
+        };
+        WordList buttons = of(InteractionButton{});
+        buttons.kind = buttonWords;
+        const auto& abilities = headless::namesOf<GlobalAbility>().names();
+        buttons.words.insert(buttons.words.end(), abilities.begin(), abilities.end());
+        // The buttons that stand for a run of them, by a template or a number.
+        for (const std::string_view sum :
+             {"SUPPLY+N", "REINFORCEMENT+TEMPLATE", "BUILDER+TEMPLATE", "TRANSFORM+N"}) {
+            buttons.words.push_back(sum);
+        }
+        return std::vector<WordList>{of(Units{}),          of(MissionStatus{}),    buttons,
+                                     of(GlobalAbility{}),  of(ControllerButton{}), of(FactionId{}),
+                                     of(OrderErrorCodes{})};
+    }();
+    return lists;
 }
 
 void Words::expectEnd() const {
@@ -104,10 +138,10 @@ std::string_view Words::next() {
 
 int Words::wholeNumber(int low, int high) { return wholeNumberIn(next(), low, high); }
 
-int Words::code(const headless::NameTable& table) {
+int Words::code(const headless::NameTable& table, WordKind kind) {
     const std::string_view word = next();
     if (const auto known = table.codeOf(word)) return *known;
-    throwUnknown("name", word, table.names());
+    throwUnknown(kind.one, word, table.names(), listingOf(kind));
 }
 
 void Words::readInto(std::string& word) { word = next(); }
@@ -155,13 +189,14 @@ void Words::readInto(ButtonId& button) {
         return;
     }
     if (word.starts_with("REINFORCEMENT+") || word.starts_with("BUILDER+")) {
-        throwUnknown("name", word.substr(word.find('+') + 1), headless::namesOf<Units>().names());
+        throwUnknown(kindOf<Units>.one, word.substr(word.find('+') + 1), headless::namesOf<Units>().names(),
+                     listingOf(kindOf<Units>));
     }
     std::vector<std::string_view> names = headless::namesOf<InteractionButton>().names();
     for (const std::string_view ability : headless::namesOf<GlobalAbility>().names()) {
         names.push_back(ability);
     }
-    throwUnknown("button", word, names);
+    throwUnknown(buttonWords.one, word, names, listingOf(buttonWords));
 }
 
 void Words::readInto(UnitRef& unit) {

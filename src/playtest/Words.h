@@ -19,9 +19,41 @@ std::vector<std::string> splitAtBlanks(std::string_view text);
 /// The word in quotes, cut short if it is very long.
 std::string quoted(std::string_view word);
 
-/// Throws "unknown WHAT 'WORD'", with the nearest of the known names if one is close.
+/// Throws "unknown WHAT 'WORD'", with the nearest of the known names if one is close, else with all of them
+/// if they are few, else with where they are listed.
 [[noreturn]] void throwUnknown(std::string_view what, std::string_view word,
-                               std::span<const std::string_view> known);
+                               std::span<const std::string_view> known, std::string_view listedBy = {});
+
+/// A kind of the game's words that scenarios use: as a message names one, and as `playtest names` lists them
+/// (empty for a kind that it does not list).
+struct WordKind {
+    std::string_view one;
+    std::string_view many;
+};
+
+template <class Code>
+inline constexpr WordKind kindOf{"name", ""};
+template <>
+inline constexpr WordKind kindOf<Units>{"template", "templates"};
+template <>
+inline constexpr WordKind kindOf<MissionStatus>{"status", "statuses"};
+template <>
+inline constexpr WordKind kindOf<FactionId>{"faction", "factions"};
+template <>
+inline constexpr WordKind kindOf<GlobalAbility>{"ability", "abilities"};
+template <>
+inline constexpr WordKind kindOf<ControllerButton>{"pad button", "pad-buttons"};
+template <>
+inline constexpr WordKind kindOf<OrderErrorCodes>{"order error", "order-errors"};
+inline constexpr WordKind buttonWords{"button", "buttons"};
+
+struct WordList {
+    WordKind kind;
+    std::vector<std::string_view> words;
+};
+
+/// What `playtest names` lists, kind by kind.
+const std::vector<WordList>& wordLists();
 
 /// A unit as a scenario names it; which one that is turns out when the line is played.
 struct UnitRef {
@@ -59,7 +91,7 @@ public:
 private:
     std::string_view next();
     int wholeNumber(int low, int high);
-    int code(const headless::NameTable& table);
+    int code(const headless::NameTable& table, WordKind kind);
 
     void readInto(std::string& word);
     void readInto(int& number);
@@ -80,7 +112,7 @@ private:
 
     template <headless::NamedCode Code>
     void readInto(Code& member) {
-        member = Code{code(headless::namesOf<Code>())};
+        member = Code{code(headless::namesOf<Code>(), kindOf<Code>)};
     }
 
     template <class Value>

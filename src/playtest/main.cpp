@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
 
 #include "catalog/Catalog.h"
+#include "headless/Errors.h"
 #include "playtest/Session.h"
 #include "playtest/Verb.h"
 
@@ -16,8 +19,36 @@ cargo:U or value:KEY. docs/playtest.md has the whole contract.
 
 Exit status: 0 all held; 1 an expectation failed or a script misbehaved; 2 bad usage or a bad scenario.
 
-Verbs:
 )";
+
+/// Where the words that the verbs take are listed.
+std::string aboutWords() {
+    std::vector<std::string_view> kinds;
+    for (const WordList& list : wordLists()) kinds.push_back(list.kind.many);
+    return fmt::format(
+        "The words that the verbs take are printed one a line by `playtest names KIND`, for the kinds\n"
+        "{}; the maps by `playtest list`.\n\nVerbs:\n",
+        fmt::join(kinds, ", "));
+}
+
+ExitStatus printWords(const std::string& kind) {
+    std::vector<std::string_view> kinds;
+    for (const WordList& list : wordLists()) {
+        if (kind.empty()) std::cout << list.kind.many << '\n';
+        if (list.kind.many == kind) {
+            for (const std::string_view word : list.words) std::cout << word << '\n';
+            return ExitStatus::allHeld;
+        }
+        kinds.push_back(list.kind.many);
+    }
+    if (kind.empty()) return ExitStatus::allHeld;
+    try {
+        throwUnknown("kind of words", kind, kinds);
+    } catch (const headless::BadRequest& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+    }
+    return ExitStatus::badScenario;
+}
 
 ExitStatus playFile(const std::string& file, const SessionOptions& options) {
     try {
@@ -45,13 +76,17 @@ ExitStatus runCommandLine(int argc, char** argv) {
     CLI::App app("Plays the map scripts on a headless host, as scenario files tell it.", "playtest");
     app.require_subcommand(1);
     const CLI::App* list = app.add_subcommand("list", "Print the map names, one a line");
+    CLI::App* names =
+        app.add_subcommand("names", "Print the words of a kind, one a line; the kinds without one");
     CLI::App* run = app.add_subcommand("run", "Play scenarios and tell their story");
     bool showTrace = false;
     std::vector<std::string> files;
+    std::string kind;
+    names->add_option("KIND", kind, "templates, statuses, buttons ...");
     run->add_flag("--trace", showTrace, "Print every host operation instead of the story");
     run->add_option("FILE", files, "The scenarios; - reads one from standard input")->required();
     for (CLI::App* command : {&app, run}) {
-        command->footer([] { return std::string(aboutScenarios) + describeVerbs(); });
+        command->footer([] { return std::string(aboutScenarios) + aboutWords() + describeVerbs(); });
     }
 
     try {
@@ -60,6 +95,7 @@ ExitStatus runCommandLine(int argc, char** argv) {
         return app.exit(error) == 0 ? ExitStatus::allHeld : ExitStatus::badScenario;
     }
 
+    if (names->parsed()) return printWords(kind);
     if (!list->parsed()) return playFiles(files, showTrace);
     for (const CatalogEntry& map : catalog()) std::cout << map.name << '\n';
     return ExitStatus::allHeld;

@@ -288,7 +288,7 @@ void requireMap(std::string_view name) {
     if (isMap(name)) return;
     std::vector<std::string_view> names;
     for (const CatalogEntry& map : playtest::playableMaps()) names.push_back(map.name);
-    playtest::throwUnknown("map", name, names);
+    playtest::throwUnknown("map", name, names, "`playtest list`");
 }
 
 /// Throws unless each scenario plays one of the maps, if any are given.
