@@ -9,8 +9,9 @@ BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
 # The example's code, as the build has written it from its page.
 EXAMPLE_SOURCES = $(shell find $(BUILD)/example -name '*.cpp' 2>/dev/null)
-# A map that cannot be won has some other scenario.
-SCENARIO = $(firstword $(wildcard scenarios/$(MAP)/win.play scenarios/$(MAP)/*.play))
+# A map that cannot be won has some other scenario. The example's are made by the build, from its page.
+SCENARIO = $(firstword $(foreach folder,scenarios/$(MAP) $(BUILD)/example/scenarios/$(MAP),\
+	$(wildcard $(folder)/win.play $(folder)/*.play)))
 
 .PHONY: play build test bench fuzz embedding lint format configure clean
 

@@ -334,10 +334,10 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("MAP", maps, "The maps; all of them if none is given");
     CLI11_PARSE(app, argc, argv);
     // `--judge` takes every word up to the next option, a map's name too: a word that names a map is a map.
-    const auto named =
-        std::ranges::stable_partition(judged, [](const std::string& word) { return !isMap(word); });
-    maps.insert(maps.end(), named.begin(), named.end());
-    judged.erase(named.begin(), named.end());
+    const auto named = std::stable_partition(judged.begin(), judged.end(),
+                                             [](const std::string& word) { return !isMap(word); });
+    maps.insert(maps.end(), named, judged.end());
+    judged.erase(named, judged.end());
     for (const std::string& map : maps) requireMap(map);
 
     const Twin twin = overlap ? Twin::overlapped : saves ? Twin::saved : Twin::plain;
