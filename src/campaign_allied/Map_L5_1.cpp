@@ -326,7 +326,7 @@ private:
         } else if (setOffDefeat()) {
             failMission(escort);
             transitionToFail();
-            utils.holdPopupInTheHumansTurn();
+            utils.holdPopupApart();
         }
     }
 
@@ -352,7 +352,7 @@ private:
     void onArtyAttacked() {
         host.removeTrigger(BY_NAME(onArtyAttacked));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionCutscene));
-        if (openMission(missionIds::destroyArty)) utils.holdPopupInTheHumansTurn();
+        if (openMission(missionIds::destroyArty)) utils.holdPopupApart();
     }
 
     void prepareArtyMissionCutscene() { play(BY_NAME(showArtyMissionCutscene)); }
@@ -376,7 +376,7 @@ private:
         }
         host.removeTrigger(BY_NAME(onArtyDestroyed));
         accomplishMission(missionIds::destroyArty);
-        utils.holdPopupInTheHumansTurn();
+        utils.holdPopupApart();
     }
 
     void prepareArtyMissionProgress() { play(BY_NAME(showArtyMissionProgress)); }
@@ -401,7 +401,7 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldTakenCutscene));
         // Those of the player's who wait beside it have arrived.
         for (const Tile tile : besideTheAirfield) checkAirfieldTile(tile);
-        utils.holdPopupInTheHumansTurn();
+        utils.holdPopupApart();
     }
 
     void prepareAirfieldTakenCutscene() { play(BY_NAME(showAirfieldTakenCutscene)); }
@@ -423,7 +423,7 @@ private:
     }
 
     void onAirfieldReached(Tile /*tile*/, PlayerId /*owner*/, Units kind, UnitId unit) {
-        if (deliver(kind, unit)) utils.holdPopupInTheHumansTurn();
+        if (deliver(kind, unit)) utils.holdPopupApart();
     }
 
     // Returns whether the delivery closed its escort.

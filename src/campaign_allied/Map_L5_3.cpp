@@ -189,7 +189,7 @@ private:
     void startEnteringBaseCutscene() {
         host.removeTrigger(BY_NAME(startEnteringBaseCutscene));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnteringBaseCutscene));
-        if (openMission(missionIds::destroyDefenders)) utils.holdPopupInTheHumansTurn();
+        if (openMission(missionIds::destroyDefenders)) utils.holdPopupApart();
     }
 
     void prepareEnteringBaseCutscene() { play(BY_NAME(showEnteringBaseCutscene)); }
@@ -216,7 +216,7 @@ private:
         }
         host.removeTrigger(BY_NAME(onEnemyDestroyed));
         accomplishMission(missionIds::destroyDefenders);
-        utils.holdPopupInTheHumansTurn();
+        utils.holdPopupApart();
     }
 
     // The count is shown in steps, and near the end one by one.
@@ -262,7 +262,7 @@ private:
         } else {
             failMission(missionIds::capAirfield);
         }
-        utils.holdPopupInTheHumansTurn();
+        utils.holdPopupApart();
     }
 
     void onBaseCaptured() { setMainMission(BY_NAME(onBaseCaptured), missionIds::capBase); }
@@ -279,7 +279,7 @@ private:
         if (winsTheGame && !decideVictory()) return;
         accomplishMission(objective);
         if (winsTheGame) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
-        utils.holdPopupInTheHumansTurn();
+        utils.holdPopupApart();
     }
 
     void prepareVictoryCutscene() { queueVictory(); }
