@@ -490,9 +490,11 @@ private:
         hintIfTargetIs(Units::N_EMPLACEMENT_BUNKERTOWER, attack);
     }
 
-    // Only for fire at a bunker, not for fire from one, and nothing once the game is decided.
+    // Only for fire at a bunker, not for fire from one, and nothing once the game is decided. Fire that
+    // destroys the bunker leaves nothing to spare.
     void hintIfTargetIs(Units kind, const Attack& attack) {
         if (isDecided() || !attack.defender || attack.defender->getTemplateId() != kind) return;
+        if (attack.defender->getHealth() <= 0) return;
         hintNotToAttack(kind, attack);
     }
 
