@@ -366,9 +366,10 @@ private:
     // The ledger hears every road by which a gun is lost.
     void onArtyDestroyed() {}
 
-    // The fifth gun closes the objective; further losses are no longer told of.
+    // The fifth gun closes the objective; further losses are no longer told of, nor any once the game is
+    // decided.
     void onGunLost() {
-        if (isClosed(missionIds::destroyArty)) return;
+        if (isClosed(missionIds::destroyArty) || isDecided()) return;
         utils.incrementMissionProgress(missionIds::destroyArty);
         if (progressOf(missionIds::destroyArty) < artysToDestroy) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionProgress));
@@ -381,8 +382,9 @@ private:
 
     void prepareArtyMissionProgress() { play(BY_NAME(showArtyMissionProgress)); }
 
+    // Once the game is decided, nothing is left to do.
     void showArtyMissionProgress() {
-        if (!isClosed(missionIds::destroyArty)) {
+        if (!isClosed(missionIds::destroyArty) && !isDecided()) {
             utils.showMissionProgress(progressOf(missionIds::destroyArty),
                                       Text::T_CAMP_L5_1_SECONDARY1_COUNTER);
         }

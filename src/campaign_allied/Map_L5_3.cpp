@@ -206,9 +206,10 @@ private:
 
     void onBunkerCleared() {}
 
-    // The last one closes the objective; later losses are no longer told of.
+    // The last one closes the objective; later losses are no longer told of, nor any once the game is
+    // decided.
     void onDefenderLost() {
-        if (isClosed(missionIds::destroyDefenders)) return;
+        if (isClosed(missionIds::destroyDefenders) || isDecided()) return;
         utils.decrementMissionProgress(missionIds::destroyDefenders);
         if (progressOf(missionIds::destroyDefenders) > 0) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefenderMissionProgress));
@@ -227,8 +228,9 @@ private:
         }
     }
 
+    // Once the game is decided, nothing is left to do.
     void showDefenderMissionProgress() {
-        if (!isClosed(missionIds::destroyDefenders)) {
+        if (!isClosed(missionIds::destroyDefenders) && !isDecided()) {
             utils.showMissionProgress(progressOf(missionIds::destroyDefenders),
                                       Text::T_CAMP_L5_3_SECONDARY2_COUNTER);
         }
