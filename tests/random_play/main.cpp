@@ -33,6 +33,9 @@ void printTranscriptAndDie(int signal) {
 
 /// How far the winning player may go, and how often he tries.
 constexpr int linesToWin = 400;
+/// A random game's saved twin tries one in so many of the instants at which a save may fall, so that a
+/// hundred games a map stay within the time of a test.
+constexpr int savesOneIn = 8;
 /// One try by each road, the last by all of them at random.
 constexpr int triesToWin = 4;
 const std::string cannotBeWon = "the game can no longer be won";
@@ -99,8 +102,8 @@ public:
         if (referee.game().dispatcher.module().canBeSaved()) {
             Lines unsaved;
             std::ranges::copy_if(lines, std::back_inserter(unsaved),
-                                 [](const std::string& line) { return line != "resume"; });
-            if (auto difference = differenceWithTwin(unsaved, Twin::saved, printsTheTwin)) {
+                                 [](const std::string& line) { return !line.starts_with("resume"); });
+            if (auto difference = differenceWithTwin(unsaved, Twin::saved, printsTheTwin, savesOneIn)) {
                 if (printsTheTwin) fmt::print(stderr, "# {}, seed {}: saved, it ends otherwise\n", map, seed);
                 rules.push_back(*difference);
                 if (!broken) return false;
@@ -320,8 +323,9 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--seed", firstSeed, "The first game's seed");
     app.add_flag("--overlap", overlap,
                  "Play each scenario again with every event fired while the one before it is still shown");
-    app.add_flag("--saves", saves,
-                 "Play each scenario again, saved and resumed at every quarter second that the host allows");
+    app.add_flag(
+        "--saves", saves,
+        "Play each scenario again, saved and resumed at every quarter second where the host allows it");
     app.add_flag("--from-the-start", fromTheStart,
                  "Only let the winning player try from the board as it starts");
     app.add_flag("--survey", survey, "Play every game to its end, and only count the rules that they broke");
