@@ -21,7 +21,7 @@ check() {
     fi
 }
 
-check 0 'Map_L1_1 .*MP1_2' '' list
+check 0 '^Map_Tutorial1 .* Map_L1_1 .* MP1_2 PvP_1vs1_sym Map_AI_test$' '' list
 check 0 'Exit status.*playtest names KIND.*ask-retreat SQUAD' '' --help
 check 0 '^templates statuses buttons .*order-errors$' '' names
 check 0 '^NOT_STARTED IN_PROGRESS FAILED ACCOMPLISHED$' '' names statuses
