@@ -469,7 +469,9 @@ private:
 
     void updateRoadblockMissionProgress() { play(BY_NAME(showRoadblockProgress)); }
 
+    // The count as it stands when it is shown; once both roadblocks are down, nothing is left to count.
     void showRoadblockProgress() {
+        if (isAccomplished(missionIds::DESTROY_ROADBLOCKS)) return;
         utils.showMissionProgressTwoVar(progressOf(missionIds::DESTROY_ROADBLOCKS), ROADBLOCKS_TO_DESTROY,
                                         Text::T_CAMP_X4_2_PRIMARY2_COUNTER);
     }
@@ -527,6 +529,7 @@ private:
     void updateArtilleryMissionProgress() { play(BY_NAME(showArtilleryProgress)); }
 
     void showArtilleryProgress() {
+        if (isAccomplished(missionIds::DESTROY_ENEMY_ARTILLERY)) return;
         utils.showMissionProgressTwoVar(progressOf(missionIds::DESTROY_ENEMY_ARTILLERY),
                                         ENEMY_ARTILLERIES_TO_DESTROY, Text::T_CAMP_X4_2_SECONDARY1_COUNTER);
     }
