@@ -414,13 +414,15 @@ private:
             orderNests();
         }
         utils.endCutscene();
-        if (currentLevelPhase != levelPhase::CAPTURE_BRIDGES) return;
+        if (currentLevelPhase == levelPhase::CAPTURE_BRIDGES && countTheRepairs()) holdPopupInPlay();
+    }
 
-        utils.disablePlayerInteraction();
-        host.wait(2);
-        if (openMission(missionIds::REPAIR_ALL_BRIDGES)) holdPopupInPlay();
-        utils.enablePlayerInteraction();
+    // The repairs count from the moment the objective opens, not once its popup has been seen; input is held
+    // only while it is. Says whether it has opened the objective.
+    bool countTheRepairs() {
+        const bool opened = openMission(missionIds::REPAIR_ALL_BRIDGES);
         setUpLevelPhase(levelPhase::REPAIR_BRIDGES);
+        return opened;
     }
 
     // Whichever comes first sets the demolition off; it plays once.
@@ -444,9 +446,9 @@ private:
         showTheDemolition(0.5);
         panTo(camera, 2);
         utils.endCutscene();
-        openMissionWithPause(missionIds::REPAIR_ALL_BRIDGES);
-        setUpLevelPhase(levelPhase::REPAIR_BRIDGES);
+        const bool opened = countTheRepairs();
         orderNests();
+        if (opened) holdPopupInPlay();
     }
 
     void showTheDemolition(double fuseSeconds) {
