@@ -212,16 +212,20 @@ private:
     }
 
     // An objective opens with what has been counted so far.
-    void startMission(MissionId id) {
-        openMission(id);
+    /// Says whether it has opened the objective: one done before its briefing stays closed.
+    bool startMission(MissionId id) {
+        const bool opened = openMission(id);
         if (id == missionIds::DESTROY_ENEMY_SPY_CARS) setProgress(id, enemySpyCarsDestroyed);
         if (id == missionIds::DESTROY_ROADBLOCKS) setProgress(id, roadblocksDestroyed);
         if (id == missionIds::DESTROY_ENEMY_ARTILLERY) setProgress(id, artilleryDestroyed);
+        return opened;
     }
 
+    // Input is held while a popup is seen, and not for objectives that had been done already.
     void startMissionsWithPause(std::initializer_list<MissionId> ids) {
-        for (const MissionId id : ids) startMission(id);
-        holdPopupInPlay();
+        bool opened = false;
+        for (const MissionId id : ids) opened = startMission(id) || opened;
+        if (opened) holdPopupInPlay();
     }
 
     /// Closes the objective at once, and decides the victory if it completes it. Its popup is held before
