@@ -541,11 +541,13 @@ private:
         show(BY_NAME(startRevealCutscene));
     }
 
+    // The gun's orders and the phase come with the objective, not once its popup has been seen.
     void startRevealCutscene() {
         startRevealGustavCutscene();
-        openMissionWithPause(missionIds::DESTROY_GUSTAV);
+        const bool opened = openMission(missionIds::DESTROY_GUSTAV);
         setUpLevelPhase(levelPhase::DESTROY_LEADER_AND_GUSTAV);
         gustavIsRevealed = true;
+        if (opened) holdPopupInPlay();
     }
 
     void startRevealGustavCutscene() {
