@@ -228,12 +228,12 @@ private:
     }
 
     /// Closes the objectives at once, and decides the victory if they complete it. Their popup is held
-    /// before anything else is shown, and the victory follows it.
+    /// before anything else is shown, and the victory follows it; inside a cutscene it waits for its end.
     void closeInPlay(std::initializer_list<MissionId> ids, MissionStatus status = ACCOMPLISHED) {
         if (!utils.mayChangeObjective(status)) return;
-        for (const MissionId id : ids) host.setMissionStatus(id, status);
+        for (const MissionId id : ids) utils.showStatus(id, status);
         const bool won = checkForVictory();
-        holdPopupInPlay();
+        if (!utils.isInACutscene()) holdPopupInPlay();
         if (won) queueVictory();
     }
 
