@@ -243,16 +243,15 @@ private:
     }
 
     // The depot and the airfield are to be taken, not destroyed. Once the game is decided, nothing is pointed
-    // out any more, nor is a building that the attack has destroyed: the defeat follows.
+    // out any more, nor is a building that the attack has destroyed: the defeat follows. The hint waits its
+    // turn with the other presentations, so that what an event decides meanwhile is told to the game at once.
     void stopAttackingDepotHint(const Attack& attack) {
-        if (!isDecided() && !destroys(attack, Units::L_BUILDING_HQ)) {
-            hintNotToAttack(Units::L_BUILDING_HQ, attack);
-        }
+        if (!destroys(attack, Units::L_BUILDING_HQ)) hintLaterNotToAttack(Units::L_BUILDING_HQ, attack);
     }
 
     void stopAttackingAirfieldHint(const Attack& attack) {
-        if (!isDecided() && !destroys(attack, Units::L_BUILDING_AIRFIELD)) {
-            hintNotToAttack(Units::L_BUILDING_AIRFIELD, attack);
+        if (!destroys(attack, Units::L_BUILDING_AIRFIELD)) {
+            hintLaterNotToAttack(Units::L_BUILDING_AIRFIELD, attack);
         }
     }
 
