@@ -53,8 +53,8 @@ MissionFacts Map_L3_1Facts() {
     facts.victory = all({secondPhase, gunEscaped, baseStands, any({bridgeHeld, hasBeenAccomplished(3)})});
     facts.defeat = headquartersLost;
     facts.objectives = {
-        // Kept to the end: it has no condition of its own to close on.
-        {.id = 1, .accomplished = baseStands, .keeps = true},
+        // Kept to the end, which closes it: it has no condition of its own to close on.
+        {.id = 1, .accomplished = baseStands, .keeps = true, .closesWithTheVictory = true},
         // Retaken by capture, of the wreck too, or by a repair that makes it whole, which hands it to the
         // repairer. It opens only once the bridge has fallen, or its attackers are gone; held by then, it is
         // retaken.
