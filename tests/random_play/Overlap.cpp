@@ -245,7 +245,7 @@ bool keepsToItsTiming(const std::filesystem::path& file, Twin twin) {
     Lines lines;
     // A twin saves where it may; the plain game does not.
     for (std::string& line : commandsOf(file, true)) {
-        if (line != "resume") lines.push_back(std::move(line));
+        if (!line.starts_with("resume")) lines.push_back(std::move(line));
     }
     lines.emplace_back("advance");
     if (!differenceWithTwin(lines, twin, false)) return true;

@@ -99,7 +99,7 @@ public:
         if (referee.game().dispatcher.module().canBeSaved()) {
             Lines unsaved;
             std::ranges::copy_if(lines, std::back_inserter(unsaved),
-                                 [](const std::string& line) { return line != "resume"; });
+                                 [](const std::string& line) { return !line.starts_with("resume"); });
             if (auto difference = differenceWithTwin(unsaved, Twin::saved, printsTheTwin)) {
                 if (printsTheTwin) fmt::print(stderr, "# {}, seed {}: saved, it ends otherwise\n", map, seed);
                 rules.push_back(*difference);
