@@ -80,6 +80,11 @@ constexpr OrderRow openingOrders[] = {
     {enemySquadIds::mg4, AiOrder::DEFEND, {13, 28}, 3},
 };
 
+constexpr Units gunKinds[] = {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE,
+                              Units::X_ARTILLERY_AA};
+
+constexpr bool isGun(Units kind) { return contains(gunKinds, kind); }
+
 constexpr OrderFlags keepShelling{FLAG_ONLY_ATTACK_IN_AREA, FLAG_CONTINUE_TO_ATTACK};
 constexpr OrderFlags stormTheBridge{FLAG_KILL_ALL_AT_WAY, FLAG_CAPTURE, FLAG_CONTINUE_TO_ATTACK};
 
@@ -138,8 +143,8 @@ private:
     Stored<PlayerId> bridgeHolder{*this, "bridgeHolder", nobody};
     Stored<bool> enemyHasTakenTheBridge{*this, "enemyHasTakenTheBridge", false};
     Ledger ledger{*this};
-    // Each gun counts once, whichever way it is lost: destroyed, taken over, or gone down with what carried
-    // it.
+    // Each gun of the artillery's squads counts once, whichever way it is lost: destroyed, taken over, or
+    // gone down with what carried it. Whatever else stands in those squads is no gun.
     LossCount guns{ledger, "gunsLost", AI_ID, nullptr, [this](Unit) { onGunLost(); }};
 
     // Start-up
@@ -166,10 +171,8 @@ private:
         for (const Units gun : {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE}) {
             host.addOnUnitHasAttackedTrigger({AI_ID, gun}, BY_NAME(onArtyAttacked));
         }
-        for (const Units gun :
-             {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE, Units::X_ARTILLERY_AA}) {
+        for (const Units gun : gunKinds)
             host.addOnUnitDestroyedTrigger({AI_ID, gun}, BY_NAME(onArtyDestroyed));
-        }
 
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
         host.addOnOrderDefendRetreatTrigger(BY_NAME(callForSupport));
@@ -185,7 +188,9 @@ private:
         if (const auto bridge = host.getUnitById(bridgeId)) bridgeHolder = bridge->getPlayerId();
         host.gainGold(PLAYER_ID, 1500);
         for (SquadId squad = enemySquadIds::arty1; squad <= enemySquadIds::arty4; squad = squad + 1) {
-            guns.enlistSquad(squad);
+            for (const Unit unit : host.getSquadUnits(squad)) {
+                if (isGun(unit.getTemplateId())) guns.enlist(unit.getId());
+            }
         }
     }
 
@@ -275,9 +280,6 @@ private:
         showBuilding(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR2, factoryTile, 6, 2);
         sayWhilePanning(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR3, capturerTile, 5);
         utils.endCutscene();
-        utils.disablePlayerInteraction();
-        host.wait(2);
-        utils.enablePlayerInteraction();
     }
 
     // Waves, for as long as the player holds the bridge
@@ -294,7 +296,11 @@ private:
         const SquadId squad = nextWaveSquad();
         spawnAll(AI_ID, squad, waveCycle[numberOfWavesSpawned % std::ssize(waveCycle)]);
         order(squad, AiOrder::ATTACK, bridgeId, 2, stormTheBridge);
-        if (numberOfWavesSpawned == 0) host.runForPlayer(PLAYER_ID, BY_NAME(enemyReinforcements));
+        // The first wave makes the bridge one to defend; the player is shown it in his turn.
+        if (numberOfWavesSpawned == 0) {
+            openMission(missionIds::defBridge);
+            host.runForPlayer(PLAYER_ID, BY_NAME(enemyReinforcements));
+        }
         ++numberOfWavesSpawned;
         lastAttackersSpawnedInRound = host.getCurrentRound();
     }
@@ -310,7 +316,6 @@ private:
         restoreFog({5, 4}, 2);
         panTo(bridgeTile, 5);
         utils.endCutscene();
-        openMissionWithPause(missionIds::defBridge);
     }
 
     // The bridge is lost and retaken, any number of times.
@@ -365,10 +370,14 @@ private:
         return isBetween(unit.getSquadId(), enemySquadIds::arty1, enemySquadIds::arty4);
     }
 
+    // The guns give themselves away: they are to be destroyed, and a scout can be put over them.
     void onArtyAttacked(const Attack& attack) {
         if (!isArty(attack.attacker)) return;
         host.removeTrigger(BY_NAME(onArtyAttacked));
         if (attack.defender) defenderTile = attack.defender->getTile();
+        openMission(missionIds::destroyArty);
+        openMission(missionIds::useScout);
+        host.addOnSpawnUnitTrigger(GlobalAbility::BLIMB, PLAYER_ID, BY_NAME(onScoutCalled));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyCutscene));
     }
 
@@ -379,14 +388,7 @@ private:
         showTheGuns();
         returnToTheirTarget();
         utils.endCutscene();
-
-        utils.disablePlayerInteraction();
-        openMission(missionIds::destroyArty);
-        openMission(missionIds::useScout);
-        host.addOnSpawnUnitTrigger(GlobalAbility::BLIMB, PLAYER_ID, BY_NAME(onScoutCalled));
         defenderTile.erase();
-        host.wait(2);
-        utils.enablePlayerInteraction();
     }
 
     void showTheGuns() {
@@ -508,9 +510,10 @@ private:
 
     void prepareWhatIsLeft() { play(BY_NAME(showWhatIsLeft)); }
 
+    // Read as it is shown: the bridge may have been retaken meanwhile, and then the victory follows.
     void showWhatIsLeft() {
         if (areGunsAndHqDone()) {
-            say(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR4, 4);
+            if (!isAccomplished(missionIds::capBridge)) say(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR4, 4);
         } else if (isAccomplished(missionIds::destroyArty)) {
             say(Text::T_CAMP_L2_3_PRIMARY4_FLAVOR6, 5);
         } else if (isAccomplished(missionIds::capHq)) {
@@ -528,10 +531,9 @@ private:
         utils.endCutscene();
     }
 
-    // The bridge has been held if it is the player's at the end.
-    void closeObjectives() override {
-        if (isOwnedBy(bridgeId, PLAYER_ID)) utils.missionCheckerAccomplish(missionIds::defBridge);
-    }
+    // The victory is decided with the bridge held, and it has been held, though it be lost before the
+    // victory is shown.
+    void closeObjectives() override { utils.missionCheckerAccomplish(missionIds::defBridge); }
 
     void checkForEnd() { failIfNoUnitsLeft({Units::N_BRIDGE_L, Units::N_MINE_LAND}); }
 };
