@@ -88,10 +88,10 @@ MissionFacts Map_L2_1Facts() {
         .winner1 = std::nullopt,
         .lines =
             {
-                // After the blast: the defenders are still to be cleared before the repair can begin.
+                // After the blast: the defenders are still to be cleared before the repair can begin. The
+                // line that sends the player on to the bridge once they are cleared has no fact: the bridge
+                // may be blown by another hand, and that it was reached the board cannot say.
                 {.text = "T_CAMP_L2_1_PRIMARY3_FLAVOR2", .stillToDo = no(defendersGone)},
-                // The defenders cleared: the bridge is still to be reached, and reaching it blows it.
-                {.text = "T_CAMP_L2_1_PRIMARY2_FLAVOR3", .stillToDo = no(wrecked(bridge))},
             },
     };
 }
