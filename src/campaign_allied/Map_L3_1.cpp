@@ -222,9 +222,17 @@ private:
         }
     }
 
+    // The bridge is to be retaken, the gun comes, and the paratroopers are offered, at once; the cutscene
+    // tells of the fall and brings the reinforcements.
     void beginSecondPhase(bool afterTheFall) {
         host.removeTrigger(BY_NAME(onTurnStart));
         southernBridgeFell = afterTheFall ? 1 : 0;
+        openMission(missionIds::captureBridge);
+        spawnGustaf();
+        spawn(AI_ID, Units::X_PLANE_SCOUT, {6, 16});
+        host.unblockGlobalAbilityButton(GlobalAbility::PARATROOPER);
+        // A bridge that never fell is retaken already.
+        if (isOwnedBy(southernBridgeId, PLAYER_ID)) southernBridgeRetaken();
         prepareSouthernBridgeCapturedCutscene();
     }
 
@@ -236,13 +244,6 @@ private:
         bringReinforcements();
         say(Text::T_CAMP_L3_1_PRIMARY2_FLAVOR4, 5);
         utils.endCutscene();
-        openMissionWithPause(missionIds::captureBridge);
-
-        spawnGustaf();
-        spawn(AI_ID, Units::X_PLANE_SCOUT, {6, 16});
-        host.unblockGlobalAbilityButton(GlobalAbility::PARATROOPER);
-        // A bridge that never fell, or was won back before this was shown, is retaken already.
-        if (isOwnedBy(southernBridgeId, PLAYER_ID)) southernBridgeRetaken();
     }
 
     void showTheLostBridge() {
@@ -319,6 +320,7 @@ private:
         host.removeTrigger(BY_NAME(gustafsInitialAttack));
         if (const auto gun = host.getUnitById(gustafId)) gustafTile = gun->getTile();
         if (attack.defender) defenderTile = attack.defender->getTile();
+        openMission(missionIds::attackGustaf);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustafAttackedCutscene));
     }
 
@@ -340,11 +342,10 @@ private:
         // An area attack has no defender to go back to.
         if (defenderTile.get() != noTile) panTo(defenderTile, 1);
         utils.endCutscene();
-        openMissionWithPause(missionIds::attackGustaf);
     }
 
-    // The gun's escape. Wounded below its limit, or lost any other way, it is beaten; it is driven off once
-    // it has fled, which the player sees in his turn.
+    // The gun's escape. Wounded below its limit, or lost any other way, it is beaten, which may win the
+    // mission at once; its flight follows of itself, and the player sees it in his turn, before the victory.
 
     void gustafReceivedDamage() {
         const auto gun = host.getUnitById(gustafId);
@@ -357,6 +358,7 @@ private:
         host.removeTrigger(BY_NAME(gustafReceivedDamage));
         gustafTile = gun.getTile();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustafEscapeCutscene));
+        if (decidesTheVictory(missionIds::attackGustaf)) winInThePlayersTurn();
     }
 
     void prepareGustafEscapeCutscene() { play(BY_NAME(gustafEscapeCutscene)); }
@@ -371,11 +373,7 @@ private:
         utils.hideDialogue();
         say(Text::T_CAMP_L3_1_VICTORY_FLAVOR2, 5);
         utils.endCutscene();
-        const bool wins = decidesTheVictory(missionIds::attackGustaf);
         accomplishMissionWithPause(missionIds::attackGustaf);
-        if (!wins) return;
-        accomplishInPlay({missionIds::defendBase});
-        prepareVictoryCutscene();
     }
 
     void laySmokeScreen() {
@@ -405,6 +403,7 @@ private:
     void outpostSighted(Unit seeingUnit) {
         host.removeTrigger(BY_NAME(outpostSighted));
         seeingUnitTile = seeingUnit.getTile();
+        openMission(missionIds::captureOutpost);
         play(BY_NAME(outpostCutscene));
     }
 
@@ -421,7 +420,6 @@ private:
         panTo(seeingUnitTile, 1);
         utils.hideDialogue();
         utils.endCutscene();
-        openMissionWithPause(missionIds::captureOutpost);
     }
 
     void outpostCaptured() {
@@ -434,6 +432,7 @@ private:
     void airfieldSighted(Unit seeingUnit) {
         host.removeTrigger(BY_NAME(airfieldSighted));
         seeingUnitTile = seeingUnit.getTile();
+        openMission(missionIds::captureAirfield);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldCutscene));
     }
 
@@ -456,7 +455,6 @@ private:
         panTo(seeingUnitTile, 4);
         utils.hideDialogue();
         utils.endCutscene();
-        openMissionWithPause(missionIds::captureAirfield);
     }
 
     // Every airfield taken or destroyed pays, though the objective is accomplished once.
@@ -520,12 +518,13 @@ private:
         }
     }
 
-    // Victory. The southern bridge retaken and the gun driven off win the mission, and from the moment the
-    // second of them is settled no defeat can come. Asked before that objective closes.
+    // Victory. The southern bridge retaken and the gun beaten win the mission, and from the moment the second
+    // of them is settled no defeat can come. Asked before that objective closes.
 
     bool decidesTheVictory(MissionId closing) {
         const auto isDone = [this, closing](MissionId id) { return id == closing || isAccomplished(id); };
-        return isDone(missionIds::captureBridge) && isDone(missionIds::attackGustaf) && decideVictory();
+        return isDone(missionIds::captureBridge) && (gustafIsBeaten || isDone(missionIds::attackGustaf)) &&
+               decideVictory();
     }
 
     // The base has been held. The victory is shown in the player's turn, after what was queued before it.
