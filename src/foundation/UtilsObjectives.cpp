@@ -92,7 +92,8 @@ void Utils::showMissionProgressTwoVar(int progress, int endValue, TextKey text) 
 }
 
 MissionStatus Utils::statusOf(MissionId id) const {
-    for (auto decided = statusesAfterTheCutscene.rbegin(); decided != statusesAfterTheCutscene.rend(); ++decided) {
+    for (auto decided = statusesAfterTheCutscene.rbegin(); decided != statusesAfterTheCutscene.rend();
+         ++decided) {
         if (decided->first == id) return decided->second;
     }
     return host.getMissionStatus(id);

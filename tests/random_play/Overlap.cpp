@@ -234,8 +234,9 @@ std::optional<std::string> differenceWithTwin(Lines lines, Twin twin, bool print
     }
     if (prints) {
         fmt::print(stderr, "# {}\n# {}\n{}\n", difference.what,
-                   twin == Twin::overlapped ? "the events overlapping, as far as the player could act"
-                                            : "saved and resumed at every quarter second where the host allows",
+                   twin == Twin::overlapped
+                       ? "the events overlapping, as far as the player could act"
+                       : "saved and resumed at every quarter second where the host allows",
                    fmt::join(difference.twin, "\n"));
     }
     return difference.what;
