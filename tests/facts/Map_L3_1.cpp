@@ -37,6 +37,12 @@ Fact gunBeaten() {
             {{.what = Aim::destroy, .owner = 1, .kind = Units::X_ARTILLERY_GUSTAF}}};
 }
 
+/// The victory has been decided, and no defeat can come any more: the game keeps that word.
+Fact victoryDecided() {
+    return {"the victory has been decided",
+            [](const headless::Game& game) { return game.valueOf("victoryIsDecided") > 0; }};
+}
+
 }  // namespace
 
 MissionFacts Map_L3_1Facts() {
@@ -67,8 +73,12 @@ MissionFacts Map_L3_1Facts() {
     facts.victory = all({secondPhase, gunBeaten(), baseStands, any({bridgeHeld, hasBeenAccomplished(3)})});
     facts.defeat = headquartersLost;
     facts.objectives = {
-        // Kept to the end, which closes it: it has no condition of its own to close on.
-        {.id = 1, .accomplished = baseStands, .keeps = true, .closesWithTheVictory = true},
+        // Kept to the end, which closes it as the base stood when the victory was decided: it has no
+        // condition of its own to close on.
+        {.id = 1,
+         .accomplished = any({baseStands, victoryDecided()}),
+         .keeps = true,
+         .closesWithTheVictory = true},
         // Retaken by capture, of the wreck too, or by a repair that makes it whole, which hands it to the
         // repairer. It opens only once the bridge has fallen, or its attackers are gone; held by then, it is
         // retaken.
