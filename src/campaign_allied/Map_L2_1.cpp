@@ -253,8 +253,6 @@ private:
         order(enemySquadIds::ambush, AiOrder::ATTACK, {6, 8}, 4,
               {FLAG_SEARCH_AREA_AFTER_ATTACK, FLAG_KILL_ALL_AT_WAY});
         order(enemySquadIds::ambush, AiOrder::DEFEND, {6, 8}, 3);
-        // The ambush is among the defenders to be beaten, though the player is told of it in his turn.
-        openMission(missionIds::destroyDefenders);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAmbushCutscene));
     }
 
@@ -265,6 +263,7 @@ private:
         say(Text::T_CAMP_L2_1_PRIMARY2_FLAVOR4, 3);
         say(Text::T_CAMP_L2_1_PRIMARY2_FLAVOR5, 3);
         utils.endCutscene();
+        openMissionWithPause(missionIds::destroyDefenders);
     }
 
     // The bridge's defenders
@@ -284,7 +283,6 @@ private:
         if (enemy.getSquadId() != enemySquadIds::bridgeDefense) return;
         host.removeTrigger(BY_NAME(onEnemyHasAttacked));
         host.removeTrigger(BY_NAME(onEnemySighted));
-        openMission(missionIds::destroyDefenders);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareClearBridgeCutscene));
     }
 
@@ -295,6 +293,7 @@ private:
         say(Text::T_CAMP_L2_1_PRIMARY2_FLAVOR1, 4);
         say(Text::T_CAMP_L2_1_PRIMARY2_FLAVOR2, 3);
         utils.endCutscene();
+        openMissionWithPause(missionIds::destroyDefenders);
     }
 
     // Each loss counts whether or not its objective is open; below the target the counter shows it, and the
@@ -438,15 +437,12 @@ private:
         return bridge && bridge->getHealth() >= bridgeMaxHp;
     }
 
-    // The bridge whole brings the squad that is sent to retake it, which is then to be beaten.
     void completeTheRepair() {
         host.removeTrigger(BY_NAME(onBridgeRepaired));
         host.disableInteractionButton(InteractionButton::DETONATE_BRIDGE);
         spawnAttackers = false;
         sendTheFinalSquad();
-        accomplishMission(missionIds::repairBridge);
-        openMission(missionIds::destroyEnemy);
-        holdPopupInPlay();
+        accomplishInPlay({missionIds::repairBridge});
     }
 
     // The guns across the river open up in the round after the first repair step.
@@ -561,6 +557,7 @@ private:
         panTo(farBank, 3);
         utils.hideDialogue();
         utils.endCutscene();
+        openMissionWithPause(missionIds::destroyEnemy);
     }
 
     // The last of the squad wins, and from then on no defeat can come. The victory is shown in the player's

@@ -171,8 +171,9 @@ private:
         for (const Units gun : {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE}) {
             host.addOnUnitHasAttackedTrigger({AI_ID, gun}, BY_NAME(onArtyAttacked));
         }
-        for (const Units gun : gunKinds)
+        for (const Units gun : gunKinds) {
             host.addOnUnitDestroyedTrigger({AI_ID, gun}, BY_NAME(onArtyDestroyed));
+        }
 
         host.addOnTurnStartTrigger({AI_ID}, BY_NAME(onEnemyTurnStart));
         host.addOnOrderDefendRetreatTrigger(BY_NAME(callForSupport));
@@ -296,11 +297,7 @@ private:
         const SquadId squad = nextWaveSquad();
         spawnAll(AI_ID, squad, waveCycle[numberOfWavesSpawned % std::ssize(waveCycle)]);
         order(squad, AiOrder::ATTACK, bridgeId, 2, stormTheBridge);
-        // The first wave makes the bridge one to defend; the player is shown it in his turn.
-        if (numberOfWavesSpawned == 0) {
-            openMission(missionIds::defBridge);
-            host.runForPlayer(PLAYER_ID, BY_NAME(enemyReinforcements));
-        }
+        if (numberOfWavesSpawned == 0) host.runForPlayer(PLAYER_ID, BY_NAME(enemyReinforcements));
         ++numberOfWavesSpawned;
         lastAttackersSpawnedInRound = host.getCurrentRound();
     }
@@ -316,6 +313,7 @@ private:
         restoreFog({5, 4}, 2);
         panTo(bridgeTile, 5);
         utils.endCutscene();
+        openMissionWithPause(missionIds::defBridge);
     }
 
     // The bridge is lost and retaken, any number of times.
@@ -370,14 +368,10 @@ private:
         return isBetween(unit.getSquadId(), enemySquadIds::arty1, enemySquadIds::arty4);
     }
 
-    // The guns give themselves away: they are to be destroyed, and a scout can be put over them.
     void onArtyAttacked(const Attack& attack) {
         if (!isArty(attack.attacker)) return;
         host.removeTrigger(BY_NAME(onArtyAttacked));
         if (attack.defender) defenderTile = attack.defender->getTile();
-        openMission(missionIds::destroyArty);
-        openMission(missionIds::useScout);
-        host.addOnSpawnUnitTrigger(GlobalAbility::BLIMB, PLAYER_ID, BY_NAME(onScoutCalled));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyCutscene));
     }
 
@@ -388,7 +382,14 @@ private:
         showTheGuns();
         returnToTheirTarget();
         utils.endCutscene();
+
+        utils.disablePlayerInteraction();
+        openMission(missionIds::destroyArty);
+        openMission(missionIds::useScout);
+        host.addOnSpawnUnitTrigger(GlobalAbility::BLIMB, PLAYER_ID, BY_NAME(onScoutCalled));
         defenderTile.erase();
+        host.wait(2);
+        utils.enablePlayerInteraction();
     }
 
     void showTheGuns() {

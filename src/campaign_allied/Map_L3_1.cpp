@@ -222,17 +222,9 @@ private:
         }
     }
 
-    // The bridge is to be retaken, the gun comes, and the paratroopers are offered, at once; the cutscene
-    // tells of the fall and brings the reinforcements.
     void beginSecondPhase(bool afterTheFall) {
         host.removeTrigger(BY_NAME(onTurnStart));
         southernBridgeFell = afterTheFall ? 1 : 0;
-        openMission(missionIds::captureBridge);
-        spawnGustaf();
-        spawn(AI_ID, Units::X_PLANE_SCOUT, {6, 16});
-        host.unblockGlobalAbilityButton(GlobalAbility::PARATROOPER);
-        // A bridge that never fell is retaken already.
-        if (isOwnedBy(southernBridgeId, PLAYER_ID)) southernBridgeRetaken();
         prepareSouthernBridgeCapturedCutscene();
     }
 
@@ -244,6 +236,13 @@ private:
         bringReinforcements();
         say(Text::T_CAMP_L3_1_PRIMARY2_FLAVOR4, 5);
         utils.endCutscene();
+        openMissionWithPause(missionIds::captureBridge);
+
+        spawnGustaf();
+        spawn(AI_ID, Units::X_PLANE_SCOUT, {6, 16});
+        host.unblockGlobalAbilityButton(GlobalAbility::PARATROOPER);
+        // A bridge that never fell, or was won back before this was shown, is retaken already.
+        if (isOwnedBy(southernBridgeId, PLAYER_ID)) southernBridgeRetaken();
     }
 
     void showTheLostBridge() {
@@ -289,7 +288,8 @@ private:
         host.removeTrigger(BY_NAME(southernBridgeRecaptured));
         const bool wins = decidesTheVictory(missionIds::captureBridge);
         accomplishInPlay({missionIds::captureBridge});
-        if (wins) winInThePlayersTurn();
+        // With the gun's flight still to be shown, the victory follows it.
+        if (wins && isAccomplished(missionIds::attackGustaf)) winInThePlayersTurn();
     }
 
     // The railway gun
@@ -320,7 +320,6 @@ private:
         host.removeTrigger(BY_NAME(gustafsInitialAttack));
         if (const auto gun = host.getUnitById(gustafId)) gustafTile = gun->getTile();
         if (attack.defender) defenderTile = attack.defender->getTile();
-        openMission(missionIds::attackGustaf);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustafAttackedCutscene));
     }
 
@@ -342,6 +341,7 @@ private:
         // An area attack has no defender to go back to.
         if (defenderTile.get() != noTile) panTo(defenderTile, 1);
         utils.endCutscene();
+        openMissionWithPause(missionIds::attackGustaf);
     }
 
     // The gun's escape. Wounded below its limit, or lost any other way, it is beaten, which may win the
@@ -358,7 +358,8 @@ private:
         host.removeTrigger(BY_NAME(gustafReceivedDamage));
         gustafTile = gun.getTile();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustafEscapeCutscene));
-        if (decidesTheVictory(missionIds::attackGustaf)) winInThePlayersTurn();
+        // With the bridge retaken, this wins; the flight is shown first, and then the victory.
+        decidesTheVictory(missionIds::attackGustaf);
     }
 
     void prepareGustafEscapeCutscene() { play(BY_NAME(gustafEscapeCutscene)); }
@@ -374,6 +375,11 @@ private:
         say(Text::T_CAMP_L3_1_VICTORY_FLAVOR2, 5);
         utils.endCutscene();
         accomplishMissionWithPause(missionIds::attackGustaf);
+        // Decided as the gun was beaten, or as the bridge was retaken since; retaken during the popup, the
+        // bridge has brought the victory itself.
+        if (!decidesTheVictory(missionIds::attackGustaf) || isAccomplished(missionIds::defendBase)) return;
+        accomplishInPlay({missionIds::defendBase});
+        prepareVictoryCutscene();
     }
 
     void laySmokeScreen() {
@@ -403,7 +409,6 @@ private:
     void outpostSighted(Unit seeingUnit) {
         host.removeTrigger(BY_NAME(outpostSighted));
         seeingUnitTile = seeingUnit.getTile();
-        openMission(missionIds::captureOutpost);
         play(BY_NAME(outpostCutscene));
     }
 
@@ -420,6 +425,7 @@ private:
         panTo(seeingUnitTile, 1);
         utils.hideDialogue();
         utils.endCutscene();
+        openMissionWithPause(missionIds::captureOutpost);
     }
 
     void outpostCaptured() {
@@ -432,7 +438,6 @@ private:
     void airfieldSighted(Unit seeingUnit) {
         host.removeTrigger(BY_NAME(airfieldSighted));
         seeingUnitTile = seeingUnit.getTile();
-        openMission(missionIds::captureAirfield);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldCutscene));
     }
 
@@ -455,6 +460,7 @@ private:
         panTo(seeingUnitTile, 4);
         utils.hideDialogue();
         utils.endCutscene();
+        openMissionWithPause(missionIds::captureAirfield);
     }
 
     // Every airfield taken or destroyed pays, though the objective is accomplished once.

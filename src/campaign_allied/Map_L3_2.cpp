@@ -476,12 +476,11 @@ private:
         host.removeTrigger(BY_NAME(bridgeDestroyedW));
         host.removeTrigger(BY_NAME(bridgeDestroyedE));
         // Unseen until now is unseen for good: no alarm in the popup's pause can undo it.
-        accomplishMission(missionIds::destroyBridges);
-        if (!isFailed(missionIds::remainUndetected)) accomplishMission(missionIds::remainUndetected);
-        // The gun is cut off: it is to be taken now, and the player is paid for the bridges.
-        openMission(missionIds::hijackGustav);
-        host.gainGold(PLAYER_ID, 500);
-        holdPopupInPlay();
+        if (isFailed(missionIds::remainUndetected)) {
+            accomplishInPlay({missionIds::destroyBridges});
+        } else {
+            accomplishInPlay({missionIds::destroyBridges, missionIds::remainUndetected});
+        }
         play(BY_NAME(twoBridgesCutscene));
     }
 
@@ -524,6 +523,8 @@ private:
         panTo(bridgeTile, 1);
         utils.hideDialogue();
         utils.endCutscene();
+        openMissionWithPause(missionIds::hijackGustav);
+        host.gainGold(PLAYER_ID, 500);
     }
 
     // The guards. They count from the start, and the gun can be taken once all are dead.
@@ -618,23 +619,14 @@ private:
         if (gun.getId() == gustavId) takeGustav();
     }
 
-    // The gun is taken only once its guards are down; in the player's hands before, it is taken then. From
-    // then on it is to be brought out, and it reloads in the player's hands.
+    // The gun is taken only once its guards are down; in the player's hands before, it is taken then.
     void takeGustav() {
         if (!gustavIsUnguarded || isDecided()) return;
         host.removeTrigger(BY_NAME(gustavCaptured));
         host.removeTrigger(BY_NAME(onPlayerHasAttacked));
         host.removeTrigger(BY_NAME(stopAttackingHint));
+        accomplishInPlay({missionIds::hijackGustav});
         host.gainGold(PLAYER_ID, 500);
-        forbidCounterAttacks();
-        reloadRhythm.watchAttacksBy(PLAYER_ID);
-        reloadRhythm.reloadInTurnsOf(PLAYER_ID);
-        accomplishMission(missionIds::hijackGustav);
-        openMission(missionIds::evacGustav);
-        // Taken where it was to be brought, it is there already.
-        const auto gun = host.getUnitById(gustavId);
-        if (gun && gun->getTile() == evacTile) return evacuateGustav();
-        holdPopupInPlay();
         play(BY_NAME(gustavCapturedCutscene));
     }
 
@@ -643,6 +635,14 @@ private:
         showTheWayOut();
         say(Text::T_CAMP_L3_2_PRIMARY2_FLAVOR3, 3);
         utils.endCutscene();
+
+        openMissionWithPause(missionIds::evacGustav);
+        forbidCounterAttacks();
+        reloadRhythm.watchAttacksBy(PLAYER_ID);
+        reloadRhythm.reloadInTurnsOf(PLAYER_ID);
+        // Taken where it was to be brought, it is there already.
+        const auto gun = host.getUnitById(gustavId);
+        if (gun && gun->getTile() == evacTile) evacuateGustav();
     }
 
     void showTheWayOut() {
