@@ -82,7 +82,8 @@ MissionFacts Map_X2_3Facts() {
                  .accomplished = ownedBy(0, bridge),
                  .completes = all({no(lostBy(0, bridge)), no(headquartersLost()), airfieldDestroyed(),
                                    outpostDestroyed()}),
-                 .keeps = true},
+                 .keeps = true,
+                 .closesWithTheVictory = true},
                 {.id = destroyAirfield,
                  .accomplished = airfieldDestroyed(),
                  .completes = airfieldDestroyed()},
@@ -92,13 +93,26 @@ MissionFacts Map_X2_3Facts() {
                  .completes = bunkersManned(),
                  .failed = bunkerDestroyed(),
                  .mostProgress = 5},
-                // Its whole condition is that no enemy has ever reached the bank, which the board forgets.
+                // Its whole condition is that no enemy has ever reached the bank, which the board forgets. The
+                // victory closes it while it is under way.
                 {.id = denyCrossings,
                  .accomplished = no(enemyOnBank()),
-                 .failed = cannotSay("an enemy unit having reached the bank, which may be gone since")},
+                 .failed = cannotSay("an enemy unit having reached the bank, which may be gone since"),
+                 .closesWithTheVictory = true},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // The briefings: the airfield to destroy, the bunkers to man (no longer once five are manned, nor once
+        // one is destroyed), the bank to keep clear (no longer with an enemy on it).
+        .lines =
+            {
+                {"T_CAMP_X_2_3_PRIMARY2_FLAVOR1", no(airfieldDestroyed())},
+                {"T_CAMP_X2_3_SECONDARY1_FLAVOR1", no(any({bunkersManned(), bunkerDestroyed()}))},
+                {"T_CAMP_X2_3_SECONDARY1_FLAVOR2", no(any({bunkersManned(), bunkerDestroyed()}))},
+                {"T_CAMP_X2_3_SECONDARY2_FLAVOR1", no(enemyOnBank())},
+                {"T_CAMP_X2_3_SECONDARY2_FLAVOR2", no(enemyOnBank())},
+                {"T_CAMP_X2_3_SECONDARY2_FLAVOR3", no(enemyOnBank())},
+            },
     };
 }
 
