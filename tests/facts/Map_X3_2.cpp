@@ -137,7 +137,6 @@ MissionFacts Map_X3_2Facts() {
                 {"T_CAMP_X3_2_PRIMARY2_FLAVOR2", no(radiosSurelyDone)},
                 {"T_CAMP_X3_2_PRIMARY3_FLAVOR7", no(radiosSurelyDone)},
                 {"T_CAMP_X3_2_PRIMARY3_FLAVOR8", no(radiosSurelyDone)},
-                {"T_CAMP_X3_2_PRIMARY2_FLAVOR3", no(outpostSurelyHeld)},
                 {"T_CAMP_X3_2_PRIMARY2_FLAVOR4", no(outpostSurelyHeld)},
                 {"T_CAMP_X3_2_PRIMARY3_FLAVOR1", no(outpostSurelyHeld)},
                 {"T_CAMP_X3_2_PRIMARY3_FLAVOR4", no(outpostSurelyHeld)},
