@@ -131,14 +131,18 @@ private:
     /// Spies caught, and every Allied boat sunk or taken: a spy who has taken to the water is his boat.
     LossCount spiesCaught{ledger, "spiesCaught", AI_ID, isSpyOrBoat, [this](Unit) { countSpy(); }};
     /// What the player takes, or takes back, adds to his force until he loses it again; a building he takes
-    /// does not.
-    HoldCount unitsTaken{ledger, "unitsTaken", PLAYER_ID, canWalk, [this](Unit) { ++playerUnits; },
+    /// does not, though losing it may leave him with nothing.
+    HoldCount unitsTaken{ledger,
+                         "unitsTaken",
+                         PLAYER_ID,
+                         [](Unit) { return true; },
+                         [this](Unit unit) {
+                             if (canWalk(unit)) ++playerUnits;
+                         },
                          [this](Unit unit) { loseUnit(unit); }};
     /// His own, and those he bought, lost by any road; what he has taken is counted above.
     LossCount unitsLost{ledger, "unitsLost", PLAYER_ID,
-                        [this](Unit unit) {
-                            return canWalk(unit) && !isRowing(unit) && !unitsTaken.holds(unit.getId());
-                        },
+                        [this](Unit unit) { return !isRowing(unit) && !unitsTaken.holds(unit.getId()); },
                         [this](Unit unit) { loseUnit(unit); }};
 
     // Start-up
@@ -488,7 +492,7 @@ private:
 
     // The exit does not wait for a unit that is lost, nor count it as arrived.
     void loseUnit(Unit unit) {
-        --playerUnits;
+        if (canWalk(unit)) --playerUnits;
         const bool wasInGoal = leftCheck(unit.getId());
         checkForEnd();
         if (wasInGoal || lastFewAreInGoal()) checkForVictory();
