@@ -69,6 +69,9 @@ MissionFacts Map_X2_3Facts() {
     const auto airfieldDestroyed = [] { return all({heldOnceBy(1, airfield), no(ownedBy(1, airfield))}); };
     // The headquarters is lost when it is destroyed while it is the player's.
     const auto headquartersLost = [] { return destroyedWhileOwnedBy(0, headquarters); };
+    // The airfield and the outpost down decide the victory; what it closes is settled as it stood then, and
+    // may be told a little later, when a loss since has changed nothing.
+    const auto victoryEarned = [&] { return all({airfieldDestroyed(), outpostDestroyed()}); };
     return {
         .victory = all({ownedBy(0, bridge), no(headquartersLost()), airfieldDestroyed(),
                         roundAtLeast(outpostRound), outpostDestroyed()}),
@@ -79,7 +82,7 @@ MissionFacts Map_X2_3Facts() {
                 // The victory check closes it once the airfield and the outpost are down, with the bridge and
                 // the headquarters never lost.
                 {.id = holdBridge,
-                 .accomplished = ownedBy(0, bridge),
+                 .accomplished = any({ownedBy(0, bridge), victoryEarned()}),
                  .completes = all({no(lostBy(0, bridge)), no(headquartersLost()), airfieldDestroyed(),
                                    outpostDestroyed()}),
                  .keeps = true,
@@ -96,7 +99,7 @@ MissionFacts Map_X2_3Facts() {
                 // Its whole condition is that no enemy has ever reached the bank, which the board forgets. The
                 // victory closes it while it is under way.
                 {.id = denyCrossings,
-                 .accomplished = no(enemyOnBank()),
+                 .accomplished = any({no(enemyOnBank()), victoryEarned()}),
                  .failed = cannotSay("an enemy unit having reached the bank, which may be gone since"),
                  .closesWithTheVictory = true},
             },
