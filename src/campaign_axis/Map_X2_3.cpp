@@ -517,8 +517,8 @@ private:
     // A saved game may hold this registration; the ledger hears the outpost's loss.
     void onEnemyHQdestroyed() {}
 
-    // Its fall decides the victory, in whichever turn it falls: a loss after that loses nothing. The line that
-    // tells of it comes in the player's turn, the objective closes after it, and the victory follows.
+    // Its fall decides the victory, in whichever turn it falls: a loss after that loses nothing. The line
+    // that tells of it comes in the player's turn, the objective closes after it, and the victory follows.
     void outpostHasFallen() {
         host.removeTrigger(BY_NAME(onEnemyHQdestroyed));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareOutpostDestroyedCutscene));
@@ -658,8 +658,8 @@ private:
     void stopAttackingHint(const Attack& attack) { hintLaterNotToAttack(Units::N_BRIDGE_L, attack); }
 
     // The river watch. The first ground unit to come near opens the objective, and the first across fails it,
-    // at once; what tells of it comes in the player's turn. Either unit may be dead by then; the cutscene then
-    // has nothing to point at.
+    // at once; what tells of it comes in the player's turn. Either unit may be dead by then; the cutscene
+    // then has nothing to point at.
 
     static bool isGroundUnit(Units kind) {
         return isBetween(kind, Units::L_INFANTRY_MG, Units::L_ARTILLERY_HOWITZER);

@@ -107,8 +107,8 @@ bool canWalk(Unit unit) {
     const Units kind = unit.getTemplateId();
     return !isBetween(kind, Units::N_EMPLACEMENT_METAL, Units::N_BRIDGE_M) &&
            !isOneOf(kind, {Units::L_BUILDING_HQ, Units::L_BUILDING_AIRFIELD, Units::X_BUILDING_HQ,
-                           Units::X_BUILDING_AIRFIELD, Units::X_BUILDING_HQ_NOTCAPTURABLE, Units::N_BRIDGE_RAIL,
-                           Units::N_EMPLACEMENT_MG_NEST_NOTCAMOUFLAGED});
+                           Units::X_BUILDING_AIRFIELD, Units::X_BUILDING_HQ_NOTCAPTURABLE,
+                           Units::N_BRIDGE_RAIL, Units::N_EMPLACEMENT_MG_NEST_NOTCAMOUFLAGED});
 }
 
 class Map_X3_1 final : public CampaignMission {

@@ -96,8 +96,8 @@ MissionFacts Map_X2_3Facts() {
                  .completes = bunkersManned(),
                  .failed = bunkerDestroyed(),
                  .mostProgress = 5},
-                // Its whole condition is that no enemy has ever reached the bank, which the board forgets. The
-                // victory closes it while it is under way.
+                // Its whole condition is that no enemy has ever reached the bank, which the board forgets.
+                // The victory closes it while it is under way.
                 {.id = denyCrossings,
                  .accomplished = any({no(enemyOnBank()), victoryEarned()}),
                  .failed = cannotSay("an enemy unit having reached the bank, which may be gone since"),
@@ -105,7 +105,8 @@ MissionFacts Map_X2_3Facts() {
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
-        // The briefings: the airfield to destroy, the bunkers to man (no longer once five are manned, nor once
+        // The briefings: the airfield to destroy, the bunkers to man (no longer once five are manned, nor
+        // once
         // one is destroyed), the bank to keep clear (no longer with an enemy on it).
         .lines =
             {

@@ -36,8 +36,9 @@ bool canWalk(Units kind) {
 }
 
 /// Five of the human's units stand in the exit zone, or all that he has left when they are fewer, however
-/// the others went. What he has left counts only units that can walk there: a building he holds is none. Only his starting units count, and only while they have never been the enemy's: a unit
-/// made or taken on a zone tile has not entered the zone, and the zone counts units as they enter.
+/// the others went. What he has left counts only units that can walk there: a building he holds is none. Only
+/// his starting units count, and only while they have never been the enemy's: a unit made or taken on a zone
+/// tile has not entered the zone, and the zone counts units as they enter.
 Fact exitZoneHeld() {
     return {
         "five of the human's starting units stand in the exit zone, or all that he has left",
