@@ -50,15 +50,25 @@ MissionFacts Map_L3_3Facts() {
     // The gun is the human's from the intro on, and lost however it leaves him: destroyed, taken, or aboard.
     facts.defeat = lostAtLeast(1, 0, Units::X_ARTILLERY_GUSTAF);
     facts.objectives = {
-        {.id = 1, .accomplished = buildingsTaken, .completes = buildingsDown},
-        {.id = 2, .accomplished = gunAtTheBorder, .completes = gunAtTheBorder},
-        // Kept to the victory, which the second of the buildings and the border brings.
-        {.id = 4, .accomplished = gunKept, .completes = all({buildingsDown, gunAtTheBorder}), .keeps = true},
+        {.id = 1, .accomplished = buildingsTaken, .completes = buildingsDown, .closesWithTheVictory = true},
+        {.id = 2, .accomplished = gunAtTheBorder, .completes = gunAtTheBorder, .closesWithTheVictory = true},
+        // Kept to the victory, which the second of the buildings and the border brings, and which closes it.
+        {.id = 4,
+         .accomplished = gunKept,
+         .completes = all({buildingsDown, gunAtTheBorder}),
+         .keeps = true,
+         .closesWithTheVictory = true},
         // Taken by either side, wreck or not, or repaired to whole by either. Of these roads the board shows
         // for good only that the human has held it.
         {.id = 3,
          .accomplished = any({lostBy(1, southernBridge), whole(southernBridge)}),
          .completes = heldOnceBy(0, southernBridge)},
+    };
+    // The buildings done, and the briefing that points out the border: the gun is still to get there.
+    const Fact borderStillAhead = no(reached(eastBorder, 2));
+    facts.lines = {
+        {"T_CAMP_L3_3_PRIMARY1_FLAVOR1", borderStillAhead},
+        {"T_CAMP_L3_3_PRIMARY1_FLAVOR2", borderStillAhead},
     };
     return facts;
 }
