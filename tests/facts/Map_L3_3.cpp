@@ -23,6 +23,16 @@ Fact reached(Tile border, int objective) {
             {{.what = Aim::occupy, .kind = Units::X_ARTILLERY_GUSTAF, .tile = border}}};
 }
 
+/// That all six were down at once, with the computer holding none, is kept only by their objective, which
+/// it closed; its own fact holds the board to that.
+Fact wereAllDown(const Fact& buildingsDown, int objective) {
+    return any(
+        {buildingsDown,
+         {"objective " + std::to_string(objective) + " stands accomplished", [=](const headless::Game& game) {
+              return game.objectives.read(MissionId{objective}).status == MissionStatus::ACCOMPLISHED;
+          }}});
+}
+
 }  // namespace
 
 MissionFacts Map_L3_3Facts() {
@@ -45,8 +55,9 @@ MissionFacts Map_L3_3Facts() {
     const Fact gunAtTheBorder = standsOn(eastBorder, 0, Units::X_ARTILLERY_GUSTAF);
 
     MissionFacts facts;
-    // The gun may have rolled on from the border by the time the last building falls.
-    facts.victory = all({buildingsTaken, gunKept, reached(eastBorder, 2)});
+    // The gun may have rolled on from the border by the time the last building falls, and a building may
+    // have been taken back once all six were down.
+    facts.victory = all({buildingsTaken, wereAllDown(buildingsDown, 1), gunKept, reached(eastBorder, 2)});
     // The gun is the human's from the intro on, and lost however it leaves him: destroyed, taken, or aboard.
     facts.defeat = lostAtLeast(1, 0, Units::X_ARTILLERY_GUSTAF);
     facts.objectives = {
