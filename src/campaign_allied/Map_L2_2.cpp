@@ -274,9 +274,10 @@ private:
 
     // The outpost, pointed out a round later. It is wanted whole.
 
+    // A mission decided in the computer's turn is not shown anything more at the start of the player's.
     void prepareSecondaryIntroCutscene() {
         host.removeTrigger(BY_NAME(prepareSecondaryIntroCutscene));
-        play(BY_NAME(startSecondaryIntroCutscene));
+        if (!isDecided()) play(BY_NAME(startSecondaryIntroCutscene));
     }
 
     // An outpost that has been taken or lost before its turn came is no longer pointed out, and its
