@@ -384,8 +384,9 @@ private:
         panTo({7, 28}, 2);
         // A breach may fall as they are shown: the words that send the player at them are said only while
         // neither is open.
-        if (isNotStarted(missionIds::breakOneBarricade))
+        if (isNotStarted(missionIds::breakOneBarricade)) {
             host.displaySubtitle(Text::T_CAMP_L1_2_PRIMARY2_FLAVOR4);
+        }
         host.wait(2);
         panTo({19, 30}, 2);
         host.wait(2);
