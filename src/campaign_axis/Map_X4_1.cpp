@@ -243,15 +243,16 @@ private:
     }
 
     // The depot and the airfield are to be taken, not destroyed. Once the game is decided, nothing is pointed
-    // out any more, nor is a building that the attack has destroyed: the defeat follows. The hint waits its
-    // turn with the other presentations, so that what an event decides meanwhile is told to the game at once.
+    // out any more, nor is a building that the attack has destroyed: the defeat follows.
     void stopAttackingDepotHint(const Attack& attack) {
-        if (!destroys(attack, Units::L_BUILDING_HQ)) hintLaterNotToAttack(Units::L_BUILDING_HQ, attack);
+        if (!isDecided() && !destroys(attack, Units::L_BUILDING_HQ)) {
+            hintNotToAttack(Units::L_BUILDING_HQ, attack);
+        }
     }
 
     void stopAttackingAirfieldHint(const Attack& attack) {
-        if (!destroys(attack, Units::L_BUILDING_AIRFIELD)) {
-            hintLaterNotToAttack(Units::L_BUILDING_AIRFIELD, attack);
+        if (!isDecided() && !destroys(attack, Units::L_BUILDING_AIRFIELD)) {
+            hintNotToAttack(Units::L_BUILDING_AIRFIELD, attack);
         }
     }
 
