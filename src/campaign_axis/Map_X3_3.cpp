@@ -569,18 +569,6 @@ private:
         accomplishMission(missionIds::keepFactory);
         utils.missionCheckerAccomplish(missionIds::bridgeDown);
     }
-
-    // Nothing that waits in the queue is to play before the defeat.
-
-    void transitionToFail() override {
-        utils.dropQueued();
-        CampaignMission::transitionToFail();
-    }
-
-    void missionFailed() override {
-        utils.dropQueued();
-        CampaignMission::missionFailed();
-    }
 };
 
 }  // namespace

@@ -228,12 +228,12 @@ private:
     }
 
     /// Closes the objectives at once, and decides the victory if they complete it. Their popup is held
-    /// before anything else is shown, and the victory follows it.
+    /// before anything else is shown, and the victory follows it; inside a cutscene it waits for its end.
     void closeInPlay(std::initializer_list<MissionId> ids, MissionStatus status = ACCOMPLISHED) {
         if (!utils.mayChangeObjective(status)) return;
-        for (const MissionId id : ids) host.setMissionStatus(id, status);
+        for (const MissionId id : ids) utils.showStatus(id, status);
         const bool won = checkForVictory();
-        holdPopupInPlay();
+        if (!utils.isInACutscene()) holdPopupInPlay();
         if (won) queueVictory();
     }
 
@@ -351,15 +351,21 @@ private:
 
     // Of several alarms that wait, the latest is shown, or else another messenger who is running.
     std::optional<Unit> messengerToShow() const {
-        if (const auto latest = host.getUnitById(enemyMessengerIdForWarningCutscene)) return latest;
+        if (const auto latest = runningMessenger(enemyMessengerIdForWarningCutscene)) return latest;
         for (int post = NUMBER_OF_ENEMY_SPY_UNITS - 1; post >= 0; --post) {
             if (!checkForEnemyMessengerStatus(post)) continue;
             if (const auto running =
-                    host.getUnitById(enemyMessengerUnitIds.at(static_cast<std::size_t>(post)))) {
+                    runningMessenger(enemyMessengerUnitIds.at(static_cast<std::size_t>(post)))) {
                 return running;
             }
         }
         return std::nullopt;
+    }
+
+    // One that has been stopped, taken by the player too, runs no more.
+    std::optional<Unit> runningMessenger(UnitId id) const {
+        if (messengerLosses.hasLost(id)) return std::nullopt;
+        return host.getUnitById(id);
     }
 
     void playEnemyMessengerWarningCutscene() {
@@ -476,6 +482,7 @@ private:
 
     void onPlayerEnterArea() {
         host.removeTrigger(BY_NAME(onPlayerEnterArea));
+        if (isDecided()) return;
         if (!isAccomplished(missionIds::CAPTURE_AIRFIELD)) spawnEnemyReinforcements();
         show(BY_NAME(startEnemySupplyDepotDiscovoredCutscene));
     }
@@ -512,7 +519,11 @@ private:
     void loseFromGarrison() {
         if (isAccomplished(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) return;
         setProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS, ++enemyHqDefendersDestroyed);
-        if (!isInProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) return;
+        if (!isInProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) {
+            // The depot and the airfield may be taken before the garrison's objective has been seen.
+            if (checkForVictory()) queueVictory();
+            return;
+        }
 
         if (enemyHqDefendersDestroyed >= ENEMY_DEFENDERS_TO_DESTROY) {
             onGarrisonBeaten();
@@ -523,7 +534,9 @@ private:
 
     void updateDestroyHqDefendersMissionProgress() { show(BY_NAME(showGarrisonProgress)); }
 
+    // The count as it stands when it is shown; once the garrison is beaten, nothing is left to count.
     void showGarrisonProgress() {
+        if (!isInProgress(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) return;
         utils.showMissionProgressTwoVar(progressOf(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS),
                                         ENEMY_DEFENDERS_TO_DESTROY, Text::T_CAMP_X4_1_PRIMARY3_COUNTER);
     }
@@ -557,12 +570,18 @@ private:
 
     // Victory
 
-    /// Whether it has decided the victory just now.
+    /// Whether it has decided the victory just now. The garrison counts from the start, so its losses win
+    /// the mission though its objective has not been opened yet; the victory then closes it.
     bool checkForVictory() {
         return !isDecided() &&
-               areAccomplished({missionIds::CAPTURE_SUPPLY_DEPOT, missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS,
-                                missionIds::CAPTURE_AIRFIELD}) &&
-               decideVictory();
+               areAccomplished({missionIds::CAPTURE_SUPPLY_DEPOT, missionIds::CAPTURE_AIRFIELD}) &&
+               enemyHqDefendersDestroyed >= ENEMY_DEFENDERS_TO_DESTROY && decideVictory();
+    }
+
+    void closeObjectives() override {
+        if (!isAccomplished(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS)) {
+            accomplishMission(missionIds::DESTROY_ENEMY_DEPOT_DEFENDERS);
+        }
     }
 
     void playVictory() override {

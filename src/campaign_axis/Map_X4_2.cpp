@@ -212,16 +212,20 @@ private:
     }
 
     // An objective opens with what has been counted so far.
-    void startMission(MissionId id) {
-        openMission(id);
+    /// Says whether it has opened the objective: one done before its briefing stays closed.
+    bool startMission(MissionId id) {
+        const bool opened = openMission(id);
         if (id == missionIds::DESTROY_ENEMY_SPY_CARS) setProgress(id, enemySpyCarsDestroyed);
         if (id == missionIds::DESTROY_ROADBLOCKS) setProgress(id, roadblocksDestroyed);
         if (id == missionIds::DESTROY_ENEMY_ARTILLERY) setProgress(id, artilleryDestroyed);
+        return opened;
     }
 
+    // Input is held while a popup is seen, and not for objectives that had been done already.
     void startMissionsWithPause(std::initializer_list<MissionId> ids) {
-        for (const MissionId id : ids) startMission(id);
-        holdPopupInPlay();
+        bool opened = false;
+        for (const MissionId id : ids) opened = startMission(id) || opened;
+        if (opened) holdPopupInPlay();
     }
 
     /// Closes the objective at once, and decides the victory if it completes it. Its popup is held before
@@ -469,7 +473,9 @@ private:
 
     void updateRoadblockMissionProgress() { play(BY_NAME(showRoadblockProgress)); }
 
+    // The count as it stands when it is shown; once both roadblocks are down, nothing is left to count.
     void showRoadblockProgress() {
+        if (isAccomplished(missionIds::DESTROY_ROADBLOCKS)) return;
         utils.showMissionProgressTwoVar(progressOf(missionIds::DESTROY_ROADBLOCKS), ROADBLOCKS_TO_DESTROY,
                                         Text::T_CAMP_X4_2_PRIMARY2_COUNTER);
     }
@@ -527,6 +533,7 @@ private:
     void updateArtilleryMissionProgress() { play(BY_NAME(showArtilleryProgress)); }
 
     void showArtilleryProgress() {
+        if (isAccomplished(missionIds::DESTROY_ENEMY_ARTILLERY)) return;
         utils.showMissionProgressTwoVar(progressOf(missionIds::DESTROY_ENEMY_ARTILLERY),
                                         ENEMY_ARTILLERIES_TO_DESTROY, Text::T_CAMP_X4_2_SECONDARY1_COUNTER);
     }

@@ -414,13 +414,15 @@ private:
             orderNests();
         }
         utils.endCutscene();
-        if (currentLevelPhase != levelPhase::CAPTURE_BRIDGES) return;
+        if (currentLevelPhase == levelPhase::CAPTURE_BRIDGES && countTheRepairs()) holdPopupInPlay();
+    }
 
-        utils.disablePlayerInteraction();
-        host.wait(2);
-        if (openMission(missionIds::REPAIR_ALL_BRIDGES)) holdPopupInPlay();
-        utils.enablePlayerInteraction();
+    // The repairs count from the moment the objective opens, not once its popup has been seen; input is held
+    // only while it is. Says whether it has opened the objective.
+    bool countTheRepairs() {
+        const bool opened = openMission(missionIds::REPAIR_ALL_BRIDGES);
         setUpLevelPhase(levelPhase::REPAIR_BRIDGES);
+        return opened;
     }
 
     // Whichever comes first sets the demolition off; it plays once.
@@ -444,9 +446,9 @@ private:
         showTheDemolition(0.5);
         panTo(camera, 2);
         utils.endCutscene();
-        openMissionWithPause(missionIds::REPAIR_ALL_BRIDGES);
-        setUpLevelPhase(levelPhase::REPAIR_BRIDGES);
+        const bool opened = countTheRepairs();
         orderNests();
+        if (opened) holdPopupInPlay();
     }
 
     void showTheDemolition(double fuseSeconds) {
@@ -539,11 +541,13 @@ private:
         show(BY_NAME(startRevealCutscene));
     }
 
+    // The gun's orders and the phase come with the objective, not once its popup has been seen.
     void startRevealCutscene() {
         startRevealGustavCutscene();
-        openMissionWithPause(missionIds::DESTROY_GUSTAV);
+        const bool opened = openMission(missionIds::DESTROY_GUSTAV);
         setUpLevelPhase(levelPhase::DESTROY_LEADER_AND_GUSTAV);
         gustavIsRevealed = true;
+        if (opened) holdPopupInPlay();
     }
 
     void startRevealGustavCutscene() {

@@ -66,31 +66,41 @@ Fact attackersBeaten(Reading reading) {
 MissionFacts Map_X3_3Facts() {
     // The destroyed bridge that the enemy's engineers come to repair; it is the map's only bridge.
     constexpr int bridge = 0;
-    constexpr int factory = 1;
-    constexpr int depot = 3;
     // What holds when the attackers are beaten, and what must see them beaten: the board cannot tell a crew
     // burnt out in an emplacement that another side holds now.
     const Fact beaten = attackersBeaten(Reading::perhaps);
     const Fact beatenSurely = attackersBeaten(Reading::surely);
     return {
         .victory = beaten,
-        // Lost when the human loses an HQ or a tank factory, destroyed or taken by the enemy.
-        .defeat = any({lostBy(0, depot), lostBy(0, factory)}),
+        // Lost when the human loses any HQ or tank factory of his, destroyed or taken by the enemy.
+        .defeat =
+            any({lostAtLeast(1, 0, Units::X_BUILDING_HQ), lostAtLeast(1, 0, Units::N_BUILDING_TANKFACTORY)}),
         .objectives =
             {
-                {.id = 1, .accomplished = beaten, .completes = beatenSurely},
+                {.id = 1, .accomplished = beaten, .completes = beatenSurely, .closesWithTheVictory = true},
                 // The depot and the factory are declared kept at the victory.
-                {.id = 2, .accomplished = beaten, .completes = beatenSurely, .keeps = true},
-                {.id = 3, .accomplished = beaten, .completes = beatenSurely, .keeps = true},
+                {.id = 2,
+                 .accomplished = beaten,
+                 .completes = beatenSurely,
+                 .keeps = true,
+                 .closesWithTheVictory = true},
+                {.id = 3,
+                 .accomplished = beaten,
+                 .completes = beatenSurely,
+                 .keeps = true,
+                 .closesWithTheVictory = true},
                 // Kept down until the victory; it fails when the bridge is whole again.
                 {.id = 4,
                  .accomplished = all({beaten, no(whole(bridge))}),
                  .completes = all({beatenSurely, no(whole(bridge))}),
                  .failed = whole(bridge),
-                 .keeps = true},
+                 .keeps = true,
+                 .closesWithTheVictory = true},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // The counter tells how many attackers are still to be beaten.
+        .lines = {{.text = "T_CAMP_X3_3_PRIMARY_COUNTER", .stillToDo = no(beatenSurely)}},
     };
 }
 

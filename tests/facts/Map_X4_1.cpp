@@ -30,17 +30,33 @@ MissionFacts Map_X4_1Facts() {
         .defeat = any({destroyedWhileOwnedBy(1, depot), destroyedWhileOwnedBy(1, airfield)}),
         .objectives =
             {
-                {.id = 1, .accomplished = depotTaken, .completes = depotTaken},
-                {.id = 2, .accomplished = airfieldTaken, .completes = airfieldTaken},
+                {.id = 1, .accomplished = depotTaken, .completes = depotTaken, .closesWithTheVictory = true},
+                {.id = 2,
+                 .accomplished = airfieldTaken,
+                 .completes = airfieldTaken,
+                 .closesWithTheVictory = true},
                 // Counted from the start: ten losses reached before the depot is seen close it as it opens.
-                {.id = 3, .accomplished = garrisonBeaten, .completes = garrisonBeaten},
+                {.id = 3,
+                 .accomplished = garrisonBeaten,
+                 .completes = garrisonBeaten,
+                 .closesWithTheVictory = true},
+                // The victory needs the depot, whose capture settles the report.
                 {.id = 4,
                  .accomplished = reportPrevented,
                  .completes = reportPrevented,
-                 .failed = messengerReported},
+                 .failed = messengerReported,
+                 .closesWithTheVictory = true},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        .lines =
+            {
+                // The counter tells how many of the garrison are still to fall.
+                {.text = "T_CAMP_X4_1_PRIMARY3_COUNTER", .stillToDo = no(garrisonBeaten)},
+                // A warning shows a messenger who is still running.
+                {.text = "T_CAMP_X4_1_ENEMY_MESSENGER_WARNING_FLAVOR1", .stillToDo = no(messengersStopped)},
+                {.text = "T_CAMP_X4_1_ENEMY_MESSENGER_WARNING_FLAVOR3", .stillToDo = no(messengersStopped)},
+            },
     };
 }
 

@@ -41,15 +41,20 @@ Fact lostOnceFromSquads(int count, std::initializer_list<int> squads, bool surel
             {{.what = Aim::destroy, .squad = counted.front()}}};
 }
 
-/// So many units of that kind have been lost by the enemy once, his from the start or taken by him.
-Fact lostOnceOfKind(int count, Units kind) {
-    return {std::to_string(count) + " units of one kind have been lost once",
+/// So many units of that kind have been lost by the enemy once, or surely so: his from the start, or one that
+/// he took and lost in his hands. One that its owner takes back from him was never his to lose; taken back
+/// and taken again, he may have lost it in his hands before, which the board does not keep.
+Fact lostOnceOfKind(int count, Units kind, bool surely = false) {
+    return {std::to_string(count) + " units of one kind have " + (surely ? "surely " : "") + "been lost once",
             [=](const headless::Game& game) {
                 const auto lost =
                     std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& piece) {
-                        const bool wasTaken = piece.firstOwner != 1 && piece.hasBelongedTo(1) &&
-                                              (piece.isGone || piece.owner != 1 || piece.isBeingLost);
-                        return piece.kind == kind && (isLostOnceByTheEnemy(piece) || wasTaken);
+                        if (piece.kind != kind) return false;
+                        if (piece.firstOwner == 1) {
+                            return surely ? isSurelyLostByTheEnemy(piece) : isLostOnceByTheEnemy(piece);
+                        }
+                        const bool isHis = piece.hasBelongedTo(1) && piece.owner == 1;
+                        return isHis && (!surely || piece.isGone || piece.isBeingLost || piece.isWrecked);
                     });
                 return lost >= count;
             },
@@ -72,6 +77,7 @@ MissionFacts Map_X4_2Facts() {
         all({lostOnceFromSquads(6, {3, 11, 12, 41}, true), lostOnceFromSquads(6, {4, 13, 14, 42}, true)});
     // Any howitzer of the enemy counts, not only the four placed ones, destroyed, taken or lost aboard.
     const Fact howitzersSilenced = lostOnceOfKind(4, Units::L_ARTILLERY_HOWITZER);
+    const Fact howitzersSurelySilenced = lostOnceOfKind(4, Units::L_ARTILLERY_HOWITZER, true);
     return {
         .victory = all({spyCarsDestroyed, roadblocksCleared}),
         // The mission cannot be lost.
@@ -79,11 +85,17 @@ MissionFacts Map_X4_2Facts() {
         .objectives =
             {
                 // Lost aboard, a car is gone as surely as a destroyed one.
-                {.id = 1, .accomplished = spyCarsDestroyed, .completes = spyCarsDestroyed},
+                {.id = 1,
+                 .accomplished = spyCarsDestroyed,
+                 .completes = spyCarsDestroyed,
+                 .closesWithTheVictory = true},
                 // Counted from the start, as the howitzers and the factory are: met before its briefing, it
                 // is closed already.
-                {.id = 2, .accomplished = roadblocksCleared, .completes = roadblocksSurelyCleared},
-                {.id = 3, .accomplished = howitzersSilenced, .completes = howitzersSilenced},
+                {.id = 2,
+                 .accomplished = roadblocksCleared,
+                 .completes = roadblocksSurelyCleared,
+                 .closesWithTheVictory = true},
+                {.id = 3, .accomplished = howitzersSilenced, .completes = howitzersSurelySilenced},
                 // No whole condition: a detection is an act of the radar, which the board does not keep.
                 {.id = 4, .accomplished = cannotSay("three spy cars detected by radar")},
                 // Taken by the human or destroyed while the enemy holds it.
@@ -95,6 +107,15 @@ MissionFacts Map_X4_2Facts() {
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        .lines =
+            {
+                // The counters tell what is still to be destroyed, and so does the word on a car that was
+                // not the last.
+                {.text = "T_CAMP_X4_2_PRIMARY1_COUNTER", .stillToDo = no(spyCarsDestroyed)},
+                {.text = "T_CAMP_X4_2_SPY_CAR_DESTROYED_FLAVOR2", .stillToDo = no(spyCarsDestroyed)},
+                {.text = "T_CAMP_X4_2_PRIMARY2_COUNTER", .stillToDo = no(roadblocksSurelyCleared)},
+                {.text = "T_CAMP_X4_2_SECONDARY1_COUNTER", .stillToDo = no(howitzersSurelySilenced)},
+            },
     };
 }
 

@@ -42,15 +42,23 @@ MissionFacts Map_X4_3Facts() {
         .defeat = lostAtLeast(1, 0, Units::X_BUILDING_HQ),
         .objectives =
             {
-                {.id = 1, .accomplished = leaderDestroyed, .completes = leaderDestroyed},
+                {.id = 1,
+                 .accomplished = leaderDestroyed,
+                 .completes = leaderDestroyed,
+                 .closesWithTheVictory = true},
                 // Also where the gun or its crew went before the gun was shown and its objective opened.
-                {.id = 2, .accomplished = gunDone, .completes = gunDone},
-                {.id = 3, .accomplished = hqFallen, .completes = hqTakenOrDestroyed},
+                {.id = 2, .accomplished = gunDone, .completes = gunDone, .closesWithTheVictory = true},
+                {.id = 3,
+                 .accomplished = hqFallen,
+                 .completes = hqTakenOrDestroyed,
+                 .closesWithTheVictory = true},
                 {.id = 4, .accomplished = airfieldFallen, .completes = airfieldTakenOrDestroyed},
                 {.id = 6, .accomplished = bridgesRepaired, .completes = bridgesMended},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // The counter tells how many bridges are still to be mended.
+        .lines = {{.text = "T_CAMP_X4_3_SECONDARY2_COUNTER", .stillToDo = no(bridgesMended)}},
     };
 }
 
