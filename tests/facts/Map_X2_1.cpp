@@ -92,7 +92,8 @@ MissionFacts Map_X2_1Facts() {
                 {.id = protectOwnBuildings,
                  .accomplished = buildingsStand(),
                  .keeps = true,
-                 .mostProgress = 15},
+                 .mostProgress = 15,
+                 .closesWithTheVictory = true},
                 // Each of the four patrols wiped out once is four wipe-outs, however the last unit went; a
                 // second patrol wiped out twice counts twice, which the board does not tell.
                 {.id = destroyEnemyPatrols,
@@ -108,6 +109,9 @@ MissionFacts Map_X2_1Facts() {
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // The first scout seen brings the call to shoot them down, which those shot down before count toward.
+        .lines = {{.text = "T_CAMP_X2_1_SECONDARY1_FLAVOR2",
+                   .stillToDo = no(lostAtLeast(4, 1, Units::L_PLANE_SCOUT))}},
     };
 }
 
