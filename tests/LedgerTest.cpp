@@ -79,8 +79,9 @@ capture 11 40
 destroy 40
 )");
     EXPECT_THAT(told(played), ElementsAre("lost 40"));
-    EXPECT_THAT(told(play<Map>(std::string(board) + "place 40 X_TANK_MEDIUM 0 4 4\ncapture 11 40\ncapture 10 40\n")),
-                ElementsAre());
+    EXPECT_THAT(
+        told(play<Map>(std::string(board) + "place 40 X_TANK_MEDIUM 0 4 4\ncapture 11 40\ncapture 10 40\n")),
+        ElementsAre());
 }
 
 TEST(Ledger, HearsEachHoldingComeAndGo) {

@@ -190,6 +190,50 @@ std::vector<double> timesOf(const Played& played, const std::string& call) {
     return times;
 }
 
+/// `cursor 5 5` accomplishes objective 2 at once and queues the victory behind its popup; `cursor 6 6` does
+/// the same during a cutscene, and says whether the objective reads as accomplished; `cursor 7 7` drops the
+/// queue.
+struct Decisions : Ending {
+    using Ending::Ending;
+    void setTriggers() override {
+        Ending::setTriggers();
+        host.addOnControllerSelectedTileTrigger({5, 5}, BY_NAME(accomplishAndWin));
+        host.addOnControllerSelectedTileTrigger({6, 6}, BY_NAME(inACutscene));
+        host.addOnControllerSelectedTileTrigger({7, 7}, BY_NAME(dropTheQueue));
+    }
+    void accomplishAndWin() {
+        accomplishMission({2});
+        if (decideVictory()) queueVictory();
+    }
+    void inACutscene() {
+        utils.startCutscene();
+        accomplishMission({2});
+        print(isAccomplished({2}) ? "decided" : "undecided");
+        say(Text::T_SUBTITLE_PRAISE_2, 3);
+        utils.endCutscene();
+    }
+    void dropTheQueue() { utils.dropQueued(); }
+};
+
+TEST(Decisions, NoSaveFallsWhileAPopupHoldsWhatWasDecided) {
+    // Inside the popup's hold the game cannot be saved; once the hold is over, the victory has come.
+    const Played inTheHold = tryToPlay<Decisions>("start\ncursor 5 5 &\nadvance 1\nresume");
+    EXPECT_EQ(inTheHold.status, playtest::ExitStatus::badScenario);
+    EXPECT_THAT(inTheHold.error, testing::HasSubstr("cannot be saved while a callback waits"));
+    // A defeat in the hold comes too late, and dropping the queue keeps the ending's own.
+    play<Decisions>("start\ncursor 5 5 &\nadvance 1\ncursor 2 2\nadvance\nexpect game victory");
+    play<Decisions>("start\ncursor 5 5 &\ncursor 7 7\nadvance\nexpect game victory");
+}
+
+TEST(Decisions, AnObjectiveDecidedInACutsceneShowsItsPopupAfterIt) {
+    const Played played = play<Decisions>(
+        "start\ncursor 6 6 &\nadvance 2\nexpect objective 2 IN_PROGRESS\nadvance\nexpect objective 2 "
+        "ACCOMPLISHED");
+    EXPECT_THAT(played.console(), ElementsAre("decided"));
+    EXPECT_GE(timesOf(played, "setMissionStatus 2 ACCOMPLISHED").front(),
+              timesOf(played, "stopCutscene").front());
+}
+
 TEST(CampaignEndings, AnEndingIsFinal) {
     // A counter asked for after the defeat is never shown, and changes nothing.
     Played played =

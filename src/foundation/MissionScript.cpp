@@ -58,13 +58,13 @@ void MissionScript::markLandmark(Tile tile) { host.showScaledMarkerAt(tile, 1.5,
 
 // Objectives
 
-bool MissionScript::isNotStarted(MissionId id) const { return host.getMissionStatus(id) == NOT_STARTED; }
+bool MissionScript::isNotStarted(MissionId id) const { return utils.statusOf(id) == NOT_STARTED; }
 
-bool MissionScript::isInProgress(MissionId id) const { return host.getMissionStatus(id) == IN_PROGRESS; }
+bool MissionScript::isInProgress(MissionId id) const { return utils.statusOf(id) == IN_PROGRESS; }
 
-bool MissionScript::isAccomplished(MissionId id) const { return host.getMissionStatus(id) == ACCOMPLISHED; }
+bool MissionScript::isAccomplished(MissionId id) const { return utils.statusOf(id) == ACCOMPLISHED; }
 
-bool MissionScript::isFailed(MissionId id) const { return host.getMissionStatus(id) == FAILED; }
+bool MissionScript::isFailed(MissionId id) const { return utils.statusOf(id) == FAILED; }
 
 bool MissionScript::isClosed(MissionId id) const { return isAccomplished(id) || isFailed(id); }
 
@@ -76,8 +76,7 @@ int MissionScript::progressOf(MissionId id) const { return host.getMissionProgre
 
 bool MissionScript::openMission(MissionId id) {
     if (!isNotStarted(id) || !utils.mayChangeObjective(IN_PROGRESS)) return false;
-    host.setMissionStatus(id, IN_PROGRESS);
-    utils.popupShown();
+    utils.showStatus(id, IN_PROGRESS);
     return true;
 }
 
@@ -100,8 +99,7 @@ void MissionScript::openMissionsWithPause(std::initializer_list<MissionId> ids) 
 
 void MissionScript::accomplishMission(MissionId id) {
     if (!utils.mayChangeObjective(ACCOMPLISHED)) return;
-    host.setMissionStatus(id, ACCOMPLISHED);
-    utils.popupShown();
+    utils.showStatus(id, ACCOMPLISHED);
 }
 
 void MissionScript::accomplishMissionWithPause(MissionId id) { utils.setMissionStatus(id, ACCOMPLISHED); }
@@ -116,13 +114,11 @@ void MissionScript::failInPlay(std::initializer_list<MissionId> ids) { settleInP
 
 void MissionScript::settleInPlay(std::initializer_list<MissionId> ids, MissionStatus status) {
     if (!utils.mayChangeObjective(status)) return;
-    // Once an ending has begun, it holds input itself.
-    const bool holdsInput = utils.ending() == Utils::Ending::none;
+    // Once an ending has begun, it holds input itself; so does a cutscene on screen, and the popups come
+    // after it.
+    const bool holdsInput = utils.ending() == Utils::Ending::none && !utils.isInACutscene();
     if (holdsInput) utils.disablePlayerInteraction();
-    for (const MissionId id : ids) {
-        host.setMissionStatus(id, status);
-        utils.popupShown();
-    }
+    for (const MissionId id : ids) utils.showStatus(id, status);
     if (!holdsInput) return;
     utils.holdForPopup();
     utils.whenNothingIsPresented([this] { utils.enablePlayerInteraction(); });
@@ -131,8 +127,7 @@ void MissionScript::settleInPlay(std::initializer_list<MissionId> ids, MissionSt
 
 void MissionScript::failMission(MissionId id) {
     if (!utils.mayChangeObjective(FAILED)) return;
-    host.setMissionStatus(id, FAILED);
-    utils.popupShown();
+    utils.showStatus(id, FAILED);
 }
 
 void MissionScript::setProgress(MissionId id, int progress) {

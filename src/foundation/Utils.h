@@ -54,6 +54,12 @@ public:
     void setMissionProgress(MissionId id, int progress, int maximum);
     /// Accomplishes an objective that is still running, at once; a failed or unopened one stays as it is.
     void missionCheckerAccomplish(MissionId id);
+    /// The status as the mission has decided it, though its popup may still wait for a cutscene to end.
+    MissionStatus statusOf(MissionId id) const;
+    /// Sets the status, with its popup on screen for its time. Inside a cutscene the popup would cover it:
+    /// the status is decided now, and the game is told once the cutscene has ended. Returns whether it was
+    /// told now.
+    bool showStatus(MissionId id, MissionStatus status);
 
     // Saved value lists (UtilsSavedLists.cpp). Maps use them through StoredLists.h.
 
@@ -108,6 +114,8 @@ public:
     /// own cutscene or an objective's popup is under way: a victory then waits for them.
     bool hasSomethingBeforeTheVictory() const;
 
+    /// Whether a cutscene is on screen.
+    bool isInACutscene() const { return cutscenesUnderWay > 0; }
     /// Whether something is being presented: a run of the queue, a cutscene, or an objective's popup.
     bool isPresenting() const { return cutsceneActive || cutscenesUnderWay > 0 || popupsUnderWay > 0; }
     /// Does it as soon as nothing is presented any more: at once, if nothing is.
@@ -279,6 +287,9 @@ private:
     /// Objectives' popups that are being held for, outside the queue.
     int popupsUnderWay = 0;
     std::vector<std::function<void()>> whenFree;
+    /// Statuses decided during a cutscene, which the game is told once it has ended. No save falls inside a
+    /// cutscene, for its callback waits.
+    std::vector<std::pair<MissionId, MissionStatus>> statusesAfterTheCutscene;
     bool isQueueWaiting = false;
 
     // The warning waits for the human's turn, and a save can fall in between.

@@ -27,6 +27,10 @@ void Utils::endCutscene() {
     antiRush();
     host.stopCutscene();
     if (cutscenesUnderWay > 0) --cutscenesUnderWay;
+    // What was decided during the cutscene is shown now, each popup for its time.
+    if (cutscenesUnderWay == 0) {
+        for (const auto& [id, status] : std::exchange(statusesAfterTheCutscene, {})) showStatus(id, status);
+    }
     presentationHasEnded();
 }
 

@@ -91,8 +91,30 @@ void Utils::showMissionProgressTwoVar(int progress, int endValue, TextKey text) 
     enablePlayerInteraction();
 }
 
+MissionStatus Utils::statusOf(MissionId id) const {
+    for (auto decided = statusesAfterTheCutscene.rbegin(); decided != statusesAfterTheCutscene.rend();
+         ++decided) {
+        if (decided->first == id) return decided->second;
+    }
+    return host.getMissionStatus(id);
+}
+
+bool Utils::showStatus(MissionId id, MissionStatus status) {
+    if (isInACutscene()) {
+        statusesAfterTheCutscene.emplace_back(id, status);
+        return false;
+    }
+    host.setMissionStatus(id, status);
+    popupShown();
+    return true;
+}
+
 void Utils::setMissionStatus(MissionId id, MissionStatus status) {
     if (!mayChangeObjective(status)) return;
+    if (isInACutscene()) {
+        showStatus(id, status);
+        return;
+    }
     disablePlayerInteraction();
     host.setMissionStatus(id, status);
     holdForPopup();
@@ -102,10 +124,14 @@ void Utils::setMissionStatus(MissionId id, MissionStatus status) {
 
 void Utils::setMissionStatusAndProgress(MissionId id, MissionStatus status, int progress, int maximum) {
     if (!mayChangeObjective(status)) return;
-    disablePlayerInteraction();
-    host.setMissionStatus(id, status);
     host.setMissionProgress(id, progress);
     host.setMaxMissionProgress(id, maximum);
+    if (isInACutscene()) {
+        showStatus(id, status);
+        return;
+    }
+    disablePlayerInteraction();
+    host.setMissionStatus(id, status);
     holdForPopup();
     enablePlayerInteraction();
     presentationHasEnded();
@@ -118,10 +144,7 @@ void Utils::setMissionProgress(MissionId id, int progress, int maximum) {
 }
 
 void Utils::missionCheckerAccomplish(MissionId id) {
-    if (host.getMissionStatus(id) == IN_PROGRESS && mayChangeObjective(ACCOMPLISHED)) {
-        host.setMissionStatus(id, ACCOMPLISHED);
-        popupShown();
-    }
+    if (statusOf(id) == IN_PROGRESS && mayChangeObjective(ACCOMPLISHED)) showStatus(id, ACCOMPLISHED);
 }
 
 }  // namespace missions

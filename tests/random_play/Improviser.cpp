@@ -47,16 +47,34 @@ std::string Improviser::nextLine() {
         std::string line = *std::exchange(followUp, std::nullopt);
         if (!isOutOfReach(line)) return line;
     }
+    // The seconds just after an objective changes are those in which its popup holds the screen while what
+    // was decided waits behind it: events and saves come there more often.
+    const bool hasJustChanged = std::exchange(statuses, statusesOf(game)) != statuses;
+    const bool isMidway = game.hasStarted() && !game.isAtRest() && !game.isOver();
+    // The host lets the game be saved wherever no callback waits, at rest or not.
+    if (isMidway && !game.dispatcher.scheduler.hasTasks() && game.dispatcher.module().canBeSaved() &&
+        oneIn(hasJustChanged ? 2 : 6)) {
+        return "resume &";
+    }
     const bool isHumanHeldBack = game.turns.player() == 0 && game.hasStarted() &&
                                  (game.controls.isInputBlocked || game.controls.isInCutscene);
-    if (isHumanHeldBack) return "advance";
-    if (!game.isAtRest() && oneIn(4)) {
+    if (isHumanHeldBack) return oneIn(3) ? "advance" : fmt::format("advance {}", dice.roll(1, 12) * 0.25);
+    if (isMidway && oneIn(hasJustChanged ? 3 : 4)) {
+        if (hasJustChanged) return fmt::format("advance {}", dice.roll(1, 7) * 0.25);
         return oneIn(2) ? "advance" : fmt::format("advance {}", dice.roll(1, 40) * 0.25);
     }
     while (true) {
         const Line line = command();
-        if (line && !isOutOfReach(*line)) return *line + (oneIn(5) ? " &" : "");
+        if (line && !isOutOfReach(*line)) return *line + (line != "resume" && oneIn(3) ? " &" : "");
     }
+}
+
+std::vector<int> Improviser::statusesOf(const headless::Game& game) {
+    std::vector<int> statuses;
+    for (const auto& [id, objective] : game.objectives.all()) {
+        statuses.push_back(id.value * 8 + static_cast<int>(objective.status));
+    }
+    return statuses;
 }
 
 /// In his own turn the human acts only while input is his: nobody moves, fights or selects during a cutscene.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "headless/Game.h"
 
@@ -46,9 +47,12 @@ private:
     bool isSpared(const headless::Piece& unit) const;
     std::string tile();
     bool oneIn(int chances) { return dice.roll(1, chances) == 1; }
+    /// Each objective and its status, to tell when one has just changed.
+    static std::vector<int> statusesOf(const headless::Game& game);
 
     const headless::Game& game;
     headless::Dice& dice;
+    std::vector<int> statuses;
     /// What the line that is being made up should match.
     TriggerFilter aim;
     /// The line that finishes a road begun by the line before.

@@ -234,8 +234,9 @@ std::optional<std::string> differenceWithTwin(Lines lines, Twin twin, bool print
     }
     if (prints) {
         fmt::print(stderr, "# {}\n# {}\n{}\n", difference.what,
-                   twin == Twin::overlapped ? "the events overlapping, as far as the player could act"
-                                            : "saved and resumed at every quarter second where the host allows",
+                   twin == Twin::overlapped
+                       ? "the events overlapping, as far as the player could act"
+                       : "saved and resumed at every quarter second where the host allows",
                    fmt::join(difference.twin, "\n"));
     }
     return difference.what;
@@ -245,7 +246,7 @@ bool keepsToItsTiming(const std::filesystem::path& file, Twin twin) {
     Lines lines;
     // A twin saves where it may; the plain game does not.
     for (std::string& line : commandsOf(file, true)) {
-        if (line != "resume") lines.push_back(std::move(line));
+        if (!line.starts_with("resume")) lines.push_back(std::move(line));
     }
     lines.emplace_back("advance");
     if (!differenceWithTwin(lines, twin, false)) return true;

@@ -242,7 +242,8 @@ void Referee::judgePresentation(const std::string& operation, const std::string&
         const std::string text = playtest::splitAtBlanks(call)[1];
         for (const LineFacts& line : mission->lines) {
             if (line.text == text && !line.stillToDo.holds(*watched)) {
-                breaks(fmt::format("{} is shown, though it is no longer so: {}", text, line.stillToDo.text()));
+                breaks(
+                    fmt::format("{} is shown, though it is no longer so: {}", text, line.stillToDo.text()));
             }
         }
     }

@@ -66,9 +66,11 @@ std::vector<Aim> Winner::aims() const {
 }
 
 std::optional<std::string> Winner::pushOn() const {
+    // Out of a bunker too, once nobody is left outside to fight.
+    const bool isEveryoneInside = fighter() == nullptr;
     for (const auto& [id, unit] : referee.game().board.units()) {
         if (unit->owner == human && isFree(*unit) && unit->firstCargo() != nullptr &&
-            !headless::isBuilding(unit->kind)) {
+            (!headless::isBuilding(unit->kind) || isEveryoneInside)) {
             return fmt::format("unload {} {} {}", id.value, unit->tile.x, unit->tile.y);
         }
     }
@@ -108,10 +110,12 @@ const Piece* Winner::fighter() const {
     return nullptr;
 }
 
-const Piece* Winner::unitCalled(std::string_view part) const {
+const Piece* Winner::unitCalled(std::string_view part, bool aboard) const {
     for (const auto& [id, unit] : referee.game().board.units()) {
-        if (unit->owner == human && isFree(*unit) &&
-            headless::nameOf(unit->kind).find(part) != std::string::npos) {
+        const bool isWhere = aboard ? unit->carrier != nullptr && unit->carrier->carrier == nullptr &&
+                                          !unit->isBeingLost && !unit->isGone
+                                    : isFree(*unit);
+        if (unit->owner == human && isWhere && headless::nameOf(unit->kind).find(part) != std::string::npos) {
             return unit;
         }
     }
@@ -185,6 +189,14 @@ std::optional<std::string> Winner::lineFor(const Aim& aim) {
             // A building is mended by supplying it, a bridge by an engineer, as far as there is one.
             if (target != nullptr && headless::isBuilding(target->kind)) {
                 const Piece* supplier = unitCalled("_TRUCK_SUPPLY");
+                // One that sits in a bunker or a truck comes out first.
+                if (supplier == nullptr) {
+                    if (const Piece* aboard = unitCalled("_TRUCK_SUPPLY", true)) {
+                        return fmt::format("unload {} {} {} {}", aboard->carrier->id.value,
+                                           aboard->carrier->tile.x, aboard->carrier->tile.y,
+                                           aboard->id.value);
+                    }
+                }
                 if (supplier == nullptr) supplier = fighter();
                 if (supplier == nullptr) return std::nullopt;
                 return fmt::format("supply {} {}", supplier->id.value, aim.unit);

@@ -34,8 +34,9 @@ private:
     std::optional<std::string> pushOn() const;
     std::optional<std::string> lineFor(const Aim& aim);
     const headless::Piece* fighter() const;
-    /// A free unit of the human's whose template's name has that in it.
-    const headless::Piece* unitCalled(std::string_view part) const;
+    /// A free unit of the human's whose template's name has that in it; with `aboard`, one aboard a carrier
+    /// that stands free.
+    const headless::Piece* unitCalled(std::string_view part, bool aboard = false) const;
     std::optional<std::string> attack(const headless::Piece& target) const;
 
     Referee& referee;

@@ -99,7 +99,7 @@ public:
         if (referee.game().dispatcher.module().canBeSaved()) {
             Lines unsaved;
             std::ranges::copy_if(lines, std::back_inserter(unsaved),
-                                 [](const std::string& line) { return line != "resume"; });
+                                 [](const std::string& line) { return !line.starts_with("resume"); });
             if (auto difference = differenceWithTwin(unsaved, Twin::saved, printsTheTwin)) {
                 if (printsTheTwin) fmt::print(stderr, "# {}, seed {}: saved, it ends otherwise\n", map, seed);
                 rules.push_back(*difference);
@@ -289,8 +289,9 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--seed", firstSeed, "The first game's seed");
     app.add_flag("--overlap", overlap,
                  "Play each scenario again with every event fired while the one before it is still shown");
-    app.add_flag("--saves", saves,
-                 "Play each scenario again, saved and resumed at every quarter second where the host allows it");
+    app.add_flag(
+        "--saves", saves,
+        "Play each scenario again, saved and resumed at every quarter second where the host allows it");
     app.add_flag("--from-the-start", fromTheStart,
                  "Only let the winning player try from the board as it starts");
     app.add_flag("--survey", survey, "Play every game to its end, and only count the rules that they broke");
