@@ -122,6 +122,9 @@ private:
     // A crew lost where it sits, by any road, has left its emplacement.
     LossCount crewsLost{ledger, "crewsLost", PLAYER_ID, [this](Unit crew) { return isCounted(crew); },
                         [this](Unit crew) { crewLost(crew); }};
+    // And a unit taken over where it sits mans its emplacement for the player from then on.
+    HoldCount crewsTaken{ledger, "crewsTaken", PLAYER_ID, [](Unit unit) { return isInAnEmplacement(unit); },
+                         [this](Unit crew) { crewTaken(crew); }};
     // A battleship sunk or otherwise gone from the enemy counts once.
     LossCount battleshipsLost{
         ledger, "battleshipsLost", AI_ID,
@@ -279,6 +282,11 @@ private:
 
     static bool isEmplacement(Unit unit) { return contains(emplacements, unit.getTemplateId()); }
 
+    static bool isInAnEmplacement(Unit unit) {
+        const auto emplacement = unit.getTransporterUnit();
+        return emplacement && isEmplacement(*emplacement);
+    }
+
     // Whether a crew is counted, and in which emplacement it sits, is stored under its id.
     static std::string crewKey(Unit crew) { return "crew" + toText(crew.getId()); }
     static std::string crewPlaceKey(Unit crew) { return "crewIn" + toText(crew.getId()); }
@@ -288,10 +296,18 @@ private:
     void setCounted(Unit crew, bool counted) { host.storeValue(crewKey(crew), counted ? 1 : 0); }
 
     void unitEnterdTransporter(Unit transporter, Unit unit) {
-        if (unit.getPlayerId() != PLAYER_ID || !isEmplacement(transporter) || isCounted(unit)) return;
-        setCounted(unit, true);
-        host.storeValue(crewPlaceKey(unit), toNumber(transporter.getId()));
-        adjustUnitsInBunker(transporter, +1);
+        if (unit.getPlayerId() == PLAYER_ID && isEmplacement(transporter)) countIn(unit, transporter);
+    }
+
+    void crewTaken(Unit crew) {
+        if (const auto emplacement = crew.getTransporterUnit()) countIn(crew, *emplacement);
+    }
+
+    void countIn(Unit crew, Unit emplacement) {
+        if (isCounted(crew)) return;
+        setCounted(crew, true);
+        host.storeValue(crewPlaceKey(crew), toNumber(emplacement.getId()));
+        adjustUnitsInBunker(emplacement, +1);
     }
 
     // A crew lost where it sits, destroyed or burnt out, leaves its emplacement standing, to be manned again,
@@ -373,8 +389,7 @@ private:
 
     void reopenMission(MissionId id) {
         if (!utils.mayChangeObjective(IN_PROGRESS)) return;
-        host.setMissionStatus(id, IN_PROGRESS);
-        utils.popupShown();
+        utils.showStatus(id, IN_PROGRESS);
     }
 
     void bunkerDestroyed(Unit bunker) {
@@ -472,7 +487,7 @@ private:
         utils.startCutscene();
         say(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR1, 3);
         if (host.getUnitById(ACId)) exposeTheCarrier();
-        if (battleshipsToShow && !isAccomplished(missionIds::destroyBS)) showBothBattleships();
+        if (battleshipsToShow && !areBothBattleshipsLost()) showBothBattleships();
         panTo({11, 15}, 2);
         utils.endCutscene();
     }
@@ -616,9 +631,11 @@ private:
         endBattleshipCutscene(attackerTile, 1);
     }
 
-    // Both may have gone down before the fight is shown.
+    // Both may have gone down before the fight is shown, also once the victory has stopped the count.
+    bool areBothBattleshipsLost() const { return battleshipsLost.lostSoFar() >= battleshipsToSink; }
+
     void sendAfterTheBattleships(TextKey text) {
-        if (isAccomplished(missionIds::destroyBS)) return;
+        if (areBothBattleshipsLost()) return;
         host.displaySubtitle(text);
         host.wait(3);
     }
