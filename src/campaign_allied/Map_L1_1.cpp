@@ -422,7 +422,7 @@ private:
         utils.startCutscene();
         panTo({10, 16}, 2);
         say(Text::T_CAMP_L1_1_PRIMARY2_FLAVOR1, 6);
-        if (!isAccomplished(missionIds::destroyBunkers)) say(Text::T_CAMP_L1_1_PRIMARY2_FLAVOR2, 6);
+        if (areBunkersLeft()) say(Text::T_CAMP_L1_1_PRIMARY2_FLAVOR2, 6);
         utils.endCutscene();
         if (openMission(missionIds::destroyBunkers)) settleTheBunkers();
     }
@@ -433,6 +433,10 @@ private:
     static bool isCountedBunker(Unit unit) {
         return contains(emplacements, unit.getTemplateId()) && !isBeachFortification(unit);
     }
+
+    // The lines that send the player on to the guns and bunkers read the count as they are shown: they may
+    // all have fallen before the objective is open.
+    bool areBunkersLeft() const { return progressOf(missionIds::destroyBunkers) < bunkersToDestroy; }
 
     // The registrations stay as saved games have them; the ledger does the counting.
     void onBunkerDestroyedCountUp() {}
@@ -477,7 +481,7 @@ private:
         panTo({11, 23}, 3);
         liftFog({11, 23}, 1);
         host.wait(1);
-        say(Text::T_CAMP_L1_1_PRIMARY2_FLAVOR2, 6);
+        if (areBunkersLeft()) say(Text::T_CAMP_L1_1_PRIMARY2_FLAVOR2, 6);
         restoreFog({11, 23}, 1);
         host.wait(1);
         utils.endCutscene();
@@ -553,9 +557,7 @@ private:
 
     void showAttackerDestroyedProgress() {
         utils.startCutscene();
-        say(isAccomplished(missionIds::destroyBunkers) ? Text::T_SUBTITLE_PRAISE_1
-                                                       : Text::T_CAMP_L1_1_PRIMARY4_FLAVOR3,
-            3);
+        say(areBunkersLeft() ? Text::T_CAMP_L1_1_PRIMARY4_FLAVOR3 : Text::T_SUBTITLE_PRAISE_1, 3);
         utils.endCutscene();
     }
 
@@ -688,6 +690,8 @@ private:
     }
 
     void onMineTriggeredCutscene() {
+        // Six may have been disarmed before the briefing's turn came: then there is nothing to brief.
+        if (isClosed(missionIds::clearMines)) return;
         utils.startCutscene();
         host.wait(1);
         host.displaySubtitle(Text::T_CAMP_L1_1_SECONDARY1_FLAVOR1);

@@ -382,12 +382,16 @@ private:
         if (!isNotStarted(missionIds::breakOneBarricade)) return;
         utils.startCutscene();
         panTo({7, 28}, 2);
-        host.displaySubtitle(Text::T_CAMP_L1_2_PRIMARY2_FLAVOR4);
+        // A breach may fall as they are shown: the words that send the player at them are said only while
+        // neither is open.
+        if (isNotStarted(missionIds::breakOneBarricade)) {
+            host.displaySubtitle(Text::T_CAMP_L1_2_PRIMARY2_FLAVOR4);
+        }
         host.wait(2);
         panTo({19, 30}, 2);
         host.wait(2);
         host.dismissSubtitle();
-        say(Text::T_CAMP_L1_2_PRIMARY2_FLAVOR5, 4);
+        if (isNotStarted(missionIds::breakOneBarricade)) say(Text::T_CAMP_L1_2_PRIMARY2_FLAVOR5, 4);
         utils.endCutscene();
         openMission(missionIds::breakOneBarricade);
         for (const UnitFilter& barricade : barricades) {
@@ -438,11 +442,10 @@ private:
 
     void prepareBreakThroughCutscene() { play(BY_NAME(showBreakThrough)); }
 
+    // The objectives' popups came with the breakthrough itself, so nothing more holds the player here. The
+    // call to break the second breach is made only while it stands.
     void showBreakThrough() {
-        utils.disablePlayerInteraction();
-        say(Text::T_CAMP_L1_2_SECONDARY2_FLAVOR1, 6);
-        host.wait(2);
-        utils.enablePlayerInteraction();
+        if (!isAccomplished(missionIds::breakTwoBarricades)) say(Text::T_CAMP_L1_2_SECONDARY2_FLAVOR1, 6);
         startAirfieldCutscene();
     }
 
@@ -470,7 +473,7 @@ private:
         host.removeTrigger(BY_NAME(playAirfieldCutscene));
         utils.startCutscene();
         panTo({22, 37}, 3);
-        say(Text::T_CAMP_L1_2_PRIMARY4_FLAVOR1, 3);
+        if (isNotStarted(missionIds::captureAirfield)) say(Text::T_CAMP_L1_2_PRIMARY4_FLAVOR1, 3);
         utils.endCutscene();
         openMission(missionIds::captureAirfield);
         utils.enablePlayerInteraction();

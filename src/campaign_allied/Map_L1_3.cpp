@@ -433,7 +433,10 @@ private:
 
     void prepareRiverBunkerCutscene() { play(BY_NAME(playRiverBunkerCutscene)); }
 
+    // Emplacements that fell before the river was pointed out count all the same: once it is cleared there is
+    // nothing left to point out.
     void playRiverBunkerCutscene() {
+        if (riverIsCleared) return;
         utils.startCutscene();
         panTo(bunkerTile, 2);
         say(Text::T_CAMP_L1_3_PRIMARY3_FLAVOR1, 6);
@@ -472,14 +475,15 @@ private:
         host.sleep(0, BY_NAME(clearTheRiver));
     }
 
-    // The river is cleared at the last emplacement's fall; the objective closes as its last words end, and
-    // the victory that this brings comes after them.
+    // The river is cleared, and its objective closed, at the last emplacement's fall; the words that tell of
+    // it, and the victory that this brings, come after.
     void clearTheRiver() {
         if (riverIsCleared) return;
         host.removeTrigger(BY_NAME(onRiverBunkerDestroyed));
         host.removeTrigger(BY_NAME(onRiverBunkerCleared));
         riverIsCleared = true;
         const bool isWon = isTheLastToWin(missionIds::destroyEmplacements) && decideVictory();
+        accomplishInPlay({missionIds::destroyEmplacements});
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverClearedCutscene));
         if (isWon) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictory));
     }
@@ -498,7 +502,6 @@ private:
         utils.startCutscene();
         say(Text::T_CAMP_L1_3_PRIMARY3_FLAVOR4, 5);
         utils.endCutscene();
-        accomplishMissionWithPause(missionIds::destroyEmplacements);
     }
 
     // The anti-aircraft guns count and are discovered in the same way. One patrols, the others stand fast.
@@ -534,7 +537,9 @@ private:
 
     void playAAsightedCutscene() { showTheAA(sightedAATile); }
 
+    // The guns count from the start: once the eighth has fallen there is nothing left to point out.
     void showTheAA(Tile tile) {
+        if (isClosed(missionIds::destroyAntiAirs)) return;
         utils.startCutscene();
         panTo(tile, 2);
         liftFog(tile, 1);

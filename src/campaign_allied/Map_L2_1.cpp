@@ -329,15 +329,17 @@ private:
 
     void prepareDefendersBeatenCutscene() { play(BY_NAME(showDefendersBeaten)); }
 
+    // Read as it is shown: the bridge may have been reached meanwhile, and then its blast, still to come,
+    // brings the engineers.
     void showDefendersBeaten() {
         utils.startCutscene();
         say(Text::T_SUBTITLE_PRAISE_1, 3);
         if (bridgeBlown) {
             repairBridgeCutsceneContent();
-        } else {
-            say(Text::T_CAMP_L2_1_PRIMARY2_FLAVOR3, 5);
-            utils.endCutscene();
+            return;
         }
+        if (!isAccomplished(missionIds::reachBridge)) say(Text::T_CAMP_L2_1_PRIMARY2_FLAVOR3, 5);
+        utils.endCutscene();
     }
 
     // The bridge is blown in the player's face

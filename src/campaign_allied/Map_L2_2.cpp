@@ -274,18 +274,24 @@ private:
 
     // The outpost, pointed out a round later. It is wanted whole.
 
+    // A mission decided in the computer's turn is not shown anything more at the start of the player's.
     void prepareSecondaryIntroCutscene() {
         host.removeTrigger(BY_NAME(prepareSecondaryIntroCutscene));
-        play(BY_NAME(startSecondaryIntroCutscene));
+        if (!isDecided()) play(BY_NAME(startSecondaryIntroCutscene));
     }
 
+    // An outpost that has been taken or lost before its turn came is no longer pointed out, and its
+    // objective stays as it closed.
     void startSecondaryIntroCutscene() {
+        if (isClosed(missionIds::getDepot)) return;
         utils.startCutscene();
-        host.displaySubtitle(Text::T_CAMP_L2_2_SECONDARY2_FLAVOR1);
-        panTo(outpostTile, 4);
-        utils.markUnit(outpostTile, 1, 2);
-        panTo({4, 4}, 4);
-        utils.hideDialogue();
+        if (!isClosed(missionIds::getDepot)) {
+            host.displaySubtitle(Text::T_CAMP_L2_2_SECONDARY2_FLAVOR1);
+            panTo(outpostTile, 4);
+            utils.markUnit(outpostTile, 1, 2);
+            panTo({4, 4}, 4);
+            utils.hideDialogue();
+        }
         utils.endCutscene();
         openMissionWithPause(missionIds::getDepot);
     }
@@ -309,9 +315,11 @@ private:
 
     void prepareTankMissionCutscene() { play(BY_NAME(showTankMissionCutscene)); }
 
+    // Seven tanks may have fallen before the call to hunt them had its turn.
     void showTankMissionCutscene() {
+        if (isClosed(missionIds::destroyTanks)) return;
         utils.startCutscene();
-        say(Text::T_CAMP_L2_2_SECONDARY3_FLAVOR1, 3);
+        if (!isClosed(missionIds::destroyTanks)) say(Text::T_CAMP_L2_2_SECONDARY3_FLAVOR1, 3);
         utils.endCutscene();
         openMissionWithPause(missionIds::destroyTanks);
     }

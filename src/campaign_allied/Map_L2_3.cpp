@@ -80,6 +80,11 @@ constexpr OrderRow openingOrders[] = {
     {enemySquadIds::mg4, AiOrder::DEFEND, {13, 28}, 3},
 };
 
+constexpr Units gunKinds[] = {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE,
+                              Units::X_ARTILLERY_AA};
+
+constexpr bool isGun(Units kind) { return contains(gunKinds, kind); }
+
 constexpr OrderFlags keepShelling{FLAG_ONLY_ATTACK_IN_AREA, FLAG_CONTINUE_TO_ATTACK};
 constexpr OrderFlags stormTheBridge{FLAG_KILL_ALL_AT_WAY, FLAG_CAPTURE, FLAG_CONTINUE_TO_ATTACK};
 
@@ -138,8 +143,8 @@ private:
     Stored<PlayerId> bridgeHolder{*this, "bridgeHolder", nobody};
     Stored<bool> enemyHasTakenTheBridge{*this, "enemyHasTakenTheBridge", false};
     Ledger ledger{*this};
-    // Each gun counts once, whichever way it is lost: destroyed, taken over, or gone down with what carried
-    // it.
+    // Each gun of the artillery's squads counts once, whichever way it is lost: destroyed, taken over, or
+    // gone down with what carried it. Whatever else stands in those squads is no gun.
     LossCount guns{ledger, "gunsLost", AI_ID, nullptr, [this](Unit) { onGunLost(); }};
 
     // Start-up
@@ -166,8 +171,7 @@ private:
         for (const Units gun : {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE}) {
             host.addOnUnitHasAttackedTrigger({AI_ID, gun}, BY_NAME(onArtyAttacked));
         }
-        for (const Units gun :
-             {Units::X_ARTILLERY_MORTAR, Units::X_ARTILLERY_EXTRARANGE, Units::X_ARTILLERY_AA}) {
+        for (const Units gun : gunKinds) {
             host.addOnUnitDestroyedTrigger({AI_ID, gun}, BY_NAME(onArtyDestroyed));
         }
 
@@ -185,7 +189,9 @@ private:
         if (const auto bridge = host.getUnitById(bridgeId)) bridgeHolder = bridge->getPlayerId();
         host.gainGold(PLAYER_ID, 1500);
         for (SquadId squad = enemySquadIds::arty1; squad <= enemySquadIds::arty4; squad = squad + 1) {
-            guns.enlistSquad(squad);
+            for (const Unit unit : host.getSquadUnits(squad)) {
+                if (isGun(unit.getTemplateId())) guns.enlist(unit.getId());
+            }
         }
     }
 
@@ -275,9 +281,6 @@ private:
         showBuilding(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR2, factoryTile, 6, 2);
         sayWhilePanning(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR3, capturerTile, 5);
         utils.endCutscene();
-        utils.disablePlayerInteraction();
-        host.wait(2);
-        utils.enablePlayerInteraction();
     }
 
     // Waves, for as long as the player holds the bridge
@@ -508,9 +511,10 @@ private:
 
     void prepareWhatIsLeft() { play(BY_NAME(showWhatIsLeft)); }
 
+    // Read as it is shown: the bridge may have been retaken meanwhile, and then the victory follows.
     void showWhatIsLeft() {
         if (areGunsAndHqDone()) {
-            say(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR4, 4);
+            if (!isAccomplished(missionIds::capBridge)) say(Text::T_CAMP_L2_3_PRIMARY1_FLAVOR4, 4);
         } else if (isAccomplished(missionIds::destroyArty)) {
             say(Text::T_CAMP_L2_3_PRIMARY4_FLAVOR6, 5);
         } else if (isAccomplished(missionIds::capHq)) {
@@ -528,10 +532,9 @@ private:
         utils.endCutscene();
     }
 
-    // The bridge has been held if it is the player's at the end.
-    void closeObjectives() override {
-        if (isOwnedBy(bridgeId, PLAYER_ID)) utils.missionCheckerAccomplish(missionIds::defBridge);
-    }
+    // The victory is decided with the bridge held, and it has been held, though it be lost before the
+    // victory is shown.
+    void closeObjectives() override { utils.missionCheckerAccomplish(missionIds::defBridge); }
 
     void checkForEnd() { failIfNoUnitsLeft({Units::N_BRIDGE_L, Units::N_MINE_LAND}); }
 };

@@ -288,7 +288,8 @@ private:
         host.removeTrigger(BY_NAME(southernBridgeRecaptured));
         const bool wins = decidesTheVictory(missionIds::captureBridge);
         accomplishInPlay({missionIds::captureBridge});
-        if (wins) winInThePlayersTurn();
+        // With the gun's flight still to be shown, the victory follows it.
+        if (wins && isAccomplished(missionIds::attackGustaf)) winInThePlayersTurn();
     }
 
     // The railway gun
@@ -343,8 +344,8 @@ private:
         openMissionWithPause(missionIds::attackGustaf);
     }
 
-    // The gun's escape. Wounded below its limit, or lost any other way, it is beaten; it is driven off once
-    // it has fled, which the player sees in his turn.
+    // The gun's escape. Wounded below its limit, or lost any other way, it is beaten, which may win the
+    // mission at once; its flight follows of itself, and the player sees it in his turn, before the victory.
 
     void gustafReceivedDamage() {
         const auto gun = host.getUnitById(gustafId);
@@ -357,6 +358,8 @@ private:
         host.removeTrigger(BY_NAME(gustafReceivedDamage));
         gustafTile = gun.getTile();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareGustafEscapeCutscene));
+        // With the bridge retaken, this wins; the flight is shown first, and then the victory.
+        decidesTheVictory(missionIds::attackGustaf);
     }
 
     void prepareGustafEscapeCutscene() { play(BY_NAME(gustafEscapeCutscene)); }
@@ -371,9 +374,10 @@ private:
         utils.hideDialogue();
         say(Text::T_CAMP_L3_1_VICTORY_FLAVOR2, 5);
         utils.endCutscene();
-        const bool wins = decidesTheVictory(missionIds::attackGustaf);
         accomplishMissionWithPause(missionIds::attackGustaf);
-        if (!wins) return;
+        // Decided as the gun was beaten, or as the bridge was retaken since; retaken during the popup, the
+        // bridge has brought the victory itself.
+        if (!decidesTheVictory(missionIds::attackGustaf) || isAccomplished(missionIds::defendBase)) return;
         accomplishInPlay({missionIds::defendBase});
         prepareVictoryCutscene();
     }
@@ -520,12 +524,13 @@ private:
         }
     }
 
-    // Victory. The southern bridge retaken and the gun driven off win the mission, and from the moment the
-    // second of them is settled no defeat can come. Asked before that objective closes.
+    // Victory. The southern bridge retaken and the gun beaten win the mission, and from the moment the second
+    // of them is settled no defeat can come. Asked before that objective closes.
 
     bool decidesTheVictory(MissionId closing) {
         const auto isDone = [this, closing](MissionId id) { return id == closing || isAccomplished(id); };
-        return isDone(missionIds::captureBridge) && isDone(missionIds::attackGustaf) && decideVictory();
+        return isDone(missionIds::captureBridge) && (gustafIsBeaten || isDone(missionIds::attackGustaf)) &&
+               decideVictory();
     }
 
     // The base has been held. The victory is shown in the player's turn, after what was queued before it.

@@ -484,7 +484,9 @@ private:
         play(BY_NAME(twoBridgesCutscene));
     }
 
+    // Read as it is shown: once the second bridge is down too, the other cutscene tells of both.
     void oneBridgeCutscene() {
+        if (westernBridgeDown && easternBridgeDown) return;
         constexpr Tile overview{7, 18};
         const bool westernIsDown = bridgeId.get() == westernBridgeId;
         const Tile destroyed = westernIsDown ? westernBridgeTile : easternBridgeHead;

@@ -282,10 +282,11 @@ private:
         setUpAreaTriggers();
     }
 
+    // What a paratrooper or a capture has done already is not pointed out as still to do.
     void startDropZoneCutscene() {
         const Tile camera = cameraTile();
         utils.startCutscene();
-        showTheDropZone();
+        if (!isAccomplished(missionIds::ENTER_DROP_ZONE)) showTheDropZone();
         showTheAirfields();
         panTo(camera, 2);
         utils.endCutscene();
@@ -310,6 +311,7 @@ private:
         say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR4, 4);
         panTo({18, 2}, 3);
         host.wait(1);
+        if (enemyAirfieldSouthWestIsCapturedDestroyed) return;
         panTo({2, 3}, 2);
         liftFog({2, 3}, 1);
         say(Text::T_CAMP_L_4_2_PRIMARY1_FLAVOR5, 5);
@@ -412,10 +414,11 @@ private:
         tankFactoryCutsceneShown = true;
     }
 
+    // A factory taken, or lost, since the cutscene was asked for is no longer to be taken.
     void startTankfactoryCutscene() {
         const Tile camera = cameraTile();
         const auto factory = host.getUnitById(ENEMY_TANK_FACTORY_UNIT_ID);
-        if (!factory) return;
+        if (!factory || isClosed(missionIds::CAPTURE_TANK_FACTORY)) return;
 
         const Tile tile = factory->getTile();
         utils.startCutscene();

@@ -794,8 +794,8 @@ private:
     void prepareEnemySupplyTruckExchangeCutscene() { play(BY_NAME(playEnemySupplyTruckExchangeCutscene)); }
 
     void playEnemySupplyTruckExchangeCutscene() {
-        // A truck destroyed since it arrived has delivered nothing.
-        if (!host.getUnitById(enemySupplyTruckUnitId)) return;
+        // A truck destroyed since it arrived has delivered nothing; a factory fallen since trades no more.
+        if (!host.getUnitById(enemySupplyTruckUnitId) || enemyTankFactoryIsCapturedDestroyed) return;
         const auto factory = host.getUnitById(ENEMY_TANK_FACTORY_UNIT_ID);
         if (!factory) return;
 
@@ -882,7 +882,9 @@ private:
         checkForVictory();
     }
 
+    // Each tells of the other building, which may have fallen since it was asked for.
     void startHqDestroyedCutscene() {
+        if (enemyTankFactoryIsCapturedDestroyed) return;
         utils.startCutscene();
         say(Text::T_CAMP_L_4_3_PRIMARY2_FLAVOR1, 5);
         say(Text::T_CAMP_L_4_3_PRIMARY2_FLAVOR2, 3);
@@ -890,6 +892,7 @@ private:
     }
 
     void startTankFactoryDestroyedCutscene() {
+        if (enemyHqIsCapturedDestroyed) return;
         utils.startCutscene();
         say(Text::T_CAMP_L_4_3_PRIMARY1_FLAVOR1, 5);
         say(Text::T_CAMP_L_4_3_PRIMARY1_FLAVOR2, 3);

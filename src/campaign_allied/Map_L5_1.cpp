@@ -326,7 +326,7 @@ private:
         } else if (setOffDefeat()) {
             failMission(escort);
             transitionToFail();
-            utils.holdPopupInTheHumansTurn();
+            utils.holdPopupApart();
         }
     }
 
@@ -352,7 +352,7 @@ private:
     void onArtyAttacked() {
         host.removeTrigger(BY_NAME(onArtyAttacked));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionCutscene));
-        if (openMission(missionIds::destroyArty)) utils.holdPopupInTheHumansTurn();
+        if (openMission(missionIds::destroyArty)) utils.holdPopupApart();
     }
 
     void prepareArtyMissionCutscene() { play(BY_NAME(showArtyMissionCutscene)); }
@@ -366,9 +366,10 @@ private:
     // The ledger hears every road by which a gun is lost.
     void onArtyDestroyed() {}
 
-    // The fifth gun closes the objective; further losses are no longer told of.
+    // The fifth gun closes the objective; further losses are no longer told of, nor any once the game is
+    // decided.
     void onGunLost() {
-        if (isClosed(missionIds::destroyArty)) return;
+        if (isClosed(missionIds::destroyArty) || isDecided()) return;
         utils.incrementMissionProgress(missionIds::destroyArty);
         if (progressOf(missionIds::destroyArty) < artysToDestroy) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareArtyMissionProgress));
@@ -376,13 +377,14 @@ private:
         }
         host.removeTrigger(BY_NAME(onArtyDestroyed));
         accomplishMission(missionIds::destroyArty);
-        utils.holdPopupInTheHumansTurn();
+        utils.holdPopupApart();
     }
 
     void prepareArtyMissionProgress() { play(BY_NAME(showArtyMissionProgress)); }
 
+    // Once the game is decided, nothing is left to do.
     void showArtyMissionProgress() {
-        if (!isClosed(missionIds::destroyArty)) {
+        if (!isClosed(missionIds::destroyArty) && !isDecided()) {
             utils.showMissionProgress(progressOf(missionIds::destroyArty),
                                       Text::T_CAMP_L5_1_SECONDARY1_COUNTER);
         }
@@ -401,7 +403,7 @@ private:
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldTakenCutscene));
         // Those of the player's who wait beside it have arrived.
         for (const Tile tile : besideTheAirfield) checkAirfieldTile(tile);
-        utils.holdPopupInTheHumansTurn();
+        utils.holdPopupApart();
     }
 
     void prepareAirfieldTakenCutscene() { play(BY_NAME(showAirfieldTakenCutscene)); }
@@ -423,7 +425,7 @@ private:
     }
 
     void onAirfieldReached(Tile /*tile*/, PlayerId /*owner*/, Units kind, UnitId unit) {
-        if (deliver(kind, unit)) utils.holdPopupInTheHumansTurn();
+        if (deliver(kind, unit)) utils.holdPopupApart();
     }
 
     // Returns whether the delivery closed its escort.

@@ -1,6 +1,7 @@
 // Repair the bridge and the base beyond it, then hold both against waves from three sides.
 // The mission is lost with the bridge or the base.
 #include <array>
+#include <utility>
 
 #include "foundation/mission_framework.h"
 #include "mechanisms/Ledger.h"
@@ -32,6 +33,8 @@ constexpr MissionRow missions[] = {
 constexpr double baseMaxHp = 1200;
 constexpr double healthPerDelivery = 150;
 constexpr int bunkersToOccupy = 4;
+// How often a bunker text that waits for the screen looks again.
+constexpr double bunkerTextPoll = 0.25;
 
 // The map's own units
 
@@ -132,8 +135,10 @@ private:
     Stored<SquadId> nextSquadW{*this, "nextSquadW", enemySquadIds::wave1W};
     Stored<SquadId> nextSquadS{*this, "nextSquadS", enemySquadIds::wave1S};
     Stored<SquadId> nextSquadNE{*this, "nextSquadNE", enemySquadIds::wave1NE};
-    WaveDefence defence{*this, waveDefence, [this] { return decideVictory(); },
+    WaveDefence defence{*this, waveDefence, [this] { return decideTheVictory(); },
                         [this] { startVictoryCutscene(); }};
+    /// From the turn start that brings the last wave: an empty field then wins.
+    Stored<bool> wavesAreOver{*this, "wavesAreOver", false};
     Stored<int> enemiesDestroyed{*this, "enemiesDestroyed", 0};
     /// The attackers, each enlisted as it comes and heard once as it goes, however it goes. Those gone make
     /// the reward of a defeat, so this count goes on until the failure text, when the objective's own has
@@ -141,18 +146,18 @@ private:
     LossCount attackersLost{ledger, "attackersLost", AI_ID, nullptr, [this](Unit attacker) {
                                 ++enemiesDestroyed;
                                 defence.countLoss(attacker);
+                                if (wavesAreOver && defence.attackersLeft() <= 0) decideTheVictory();
                             }};
-    /// The player's bunkers, lost whether destroyed, burnt out or taken.
-    LossCount bunkersLost{ledger, "bunkersLost", PLAYER_ID,
-                          [](Unit unit) { return contains(bunkers, unit.getTemplateId()); },
-                          [this](Unit) { onBunkerDestroyed(); }};
     Stored<bool> bunkerCountStopped{*this, "bunkerCountStopped", false};
-    /// The units in the bunkers, of either side. One burnt out with its bunker has left it as well.
+    /// The player's own crews in the bunkers. One that leaves its bunker by any road has left the count:
+    /// walked out, destroyed or taken where it sits, burnt out or destroyed with its bunker.
     StoredSet<UnitId> unitsInBunkers{*this, "unitsInBunkers"};
     LossCount crewsLost{ledger, "crewsLost", PLAYER_ID, [this](Unit unit) { return isInABunker(unit); },
                         [this](Unit unit) { crewLeft(unit); }};
-    LossCount enemyCrewsLost{ledger, "enemyCrewsLost", AI_ID, [this](Unit unit) { return isInABunker(unit); },
-                             [this](Unit unit) { crewLeft(unit); }};
+    /// The newest bunker text waits here for the one task that shows them, and goes over the one before.
+    bool hasNewBunkerText = false;
+    int lastBunkerChange = 0;
+    bool isShowingBunkerTexts = false;
 
     // Start-up
 
@@ -173,6 +178,7 @@ private:
 
         host.addOnUnitOccupiedTrigger({anyPlayer}, BY_NAME(unitEnteredBunker));
         host.addOnUnitUnloadedTrigger({anyPlayer}, BY_NAME(unitLeftBunker));
+        host.addOnUnitCapturedTrigger({PLAYER_ID}, BY_NAME(crewTakenInItsBunker));
         watchBunkers(Units::N_EMPLACEMENT_BUNKER, BY_NAME(showAttackedWarning3), BY_NAME(stopAttackingHint1));
         watchBunkers(Units::N_EMPLACEMENT_BUNKERTOWER, BY_NAME(showAttackedWarning4),
                      BY_NAME(stopAttackingHint2));
@@ -181,7 +187,8 @@ private:
         host.addOnAiCalculationTrigger(true, BY_NAME(addAiOrders));
     }
 
-    // Any bunker destroyed stops the count, whoever held it; one of the player's, by any road (the ledger).
+    // Any bunker destroyed stops the count, whoever held it. One burnt out or taken still stands, and can be
+    // manned again.
     void watchBunkers(Units kind, Callback<Attack> warning, Callback<Attack> hint) {
         host.addOnUnitHasAttackedTrigger({AI_ID, kind}, warning);
         host.addOnUnitHasAttackedTrigger({PLAYER_ID, kind}, hint);
@@ -239,7 +246,7 @@ private:
         openMission(missionIds::repairBase);
         openMission(missionIds::keepBunkers);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBridgeCutscene));
-        utils.holdPopupInTheHumansTurn();
+        holdPopupInPlay();
     }
 
     void prepareBridgeCutscene() { play(BY_NAME(showBridgeRepairedCutscene)); }
@@ -311,7 +318,7 @@ private:
         accomplishMission(missionIds::repairBase);
         startTheDefence();
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareBaseCutscene));
-        utils.holdPopupInTheHumansTurn();
+        holdPopupInPlay();
     }
 
     void prepareBaseCutscene() { play(BY_NAME(showBaseRepairedCutscene)); }
@@ -343,6 +350,7 @@ private:
 
         print("done");
         host.removeTrigger(BY_NAME(onEnemyTurnStart));
+        wavesAreOver = true;
         defence.endSchedule();
     }
 
@@ -370,18 +378,30 @@ private:
     // The ledger hears every road by which an attacker goes.
     void onEnemyDestroyed() {}
 
-    // The bunkers. Their crews count from the start, until the first bunker is lost.
+    // The bunkers. The player's own crews count from the start, until the first bunker is destroyed.
 
     void unitEnteredBunker(Unit transporter, Unit crew) {
-        if (!contains(bunkers, transporter.getTemplateId())) return;
+        if (!contains(bunkers, transporter.getTemplateId()) || crew.getPlayerId() != PLAYER_ID) return;
         unitsInBunkers.add(crew.getId());
-        showUnitsInBunker(adjustUnitsInBunker(1), 1);
+        adjustUnitsInBunker(1);
+        showUnitsInBunker(1);
     }
 
+    // Only a crew that was counted in is taken off.
     void unitLeftBunker(Unit transporter, Unit crew) {
-        if (!contains(bunkers, transporter.getTemplateId())) return;
-        if (unitsInBunkers.contains(crew.getId())) unitsInBunkers.remove(crew.getId());
-        showUnitsInBunker(adjustUnitsInBunker(-1), -1);
+        if (!contains(bunkers, transporter.getTemplateId()) || !isInABunker(crew)) return;
+        unitsInBunkers.remove(crew.getId());
+        adjustUnitsInBunker(-1);
+        showUnitsInBunker(-1);
+    }
+
+    // A unit that the player takes where it sits in a bunker mans it for him from then on.
+    void crewTakenInItsBunker(Unit /*capturer*/, Unit crew) {
+        if (bunkerCountStopped || isInABunker(crew)) return;
+        const auto bunker = crew.getTransporterUnit();
+        if (!bunker || !contains(bunkers, bunker->getTemplateId())) return;
+        unitsInBunkers.add(crew.getId());
+        adjustUnitsInBunker(1);
     }
 
     bool isInABunker(Unit unit) const { return unitsInBunkers.contains(unit.getId()); }
@@ -399,9 +419,32 @@ private:
         return manned;
     }
 
-    // Shown beside play, without holding input, when nothing else is on screen.
-    void showUnitsInBunker(int manned, int change) {
-        if (utils.isPresenting() || isDecided()) return;
+    // Shown beside play, without holding input, once nothing else is on screen. The newest goes over the
+    // one before, and tells the count as it stands when it is shown.
+    void showUnitsInBunker(int change) {
+        if (isDecided()) return;
+        lastBunkerChange = change;
+        hasNewBunkerText = true;
+        if (std::exchange(isShowingBunkerTexts, true)) return;
+        showBunkerTexts();
+    }
+
+    void showBunkerTexts() {
+        // What is on screen, or waits in the queue to come, goes first.
+        while ((utils.isPresenting() || utils.hasSomethingBeforeTheVictory()) && !isDecided()) {
+            host.wait(bunkerTextPoll);
+        }
+        while (hasNewBunkerText && !isDecided() && !bunkerCountStopped) {
+            hasNewBunkerText = false;
+            showBunkerText(progressOf(missionIds::keepBunkers), lastBunkerChange);
+            if (!hasNewBunkerText) utils.hideDialogue();
+        }
+        hasNewBunkerText = false;
+        isShowingBunkerTexts = false;
+        utils.presentationHasEnded();
+    }
+
+    void showBunkerText(int manned, int change) {
         if (manned >= bunkersToOccupy) {
             showBesidePlay(Text::T_CAMP_L5_2_SECONDARY1_FLAVOR1, 4);
         } else if (manned == bunkersToOccupy - 1 && change < 0) {
@@ -413,15 +456,15 @@ private:
         }
     }
 
-    // Whatever waits for the screen waits for the text, as for a popup.
+    // Whatever waits for the screen waits for the text, as for a popup. A newer text ends it.
     void showBesidePlay(TextKey text, double seconds) {
         host.displaySubtitle(text);
-        for (double shown = 0; shown < seconds; shown += Utils::popupSeconds) utils.holdForPopup();
-        utils.hideDialogue();
-        utils.presentationHasEnded();
+        for (double shown = 0; shown < seconds && !hasNewBunkerText; shown += Utils::popupSeconds) {
+            utils.holdForPopup();
+        }
     }
 
-    // The first bunker lost stops the count for good, and fails the objective.
+    // The first bunker destroyed stops the count for good, and fails the objective.
     void onBunkerDestroyed() {
         if (bunkerCountStopped) return;
         bunkerCountStopped = true;
@@ -430,8 +473,7 @@ private:
         host.removeTrigger(BY_NAME(unitLeftBunker));
         // No partial reward.
         utils.updateMissionProgress(missionIds::keepBunkers, -progressOf(missionIds::keepBunkers));
-        failMission(missionIds::keepBunkers);
-        utils.holdPopupInTheHumansTurn();
+        failInPlay({missionIds::keepBunkers});
     }
 
     // Warnings
@@ -448,13 +490,25 @@ private:
         hintIfTargetIs(Units::N_EMPLACEMENT_BUNKERTOWER, attack);
     }
 
-    // Only for fire at a bunker, not for fire from one, and nothing once the game is decided.
+    // Only for fire at a bunker, not for fire from one, and nothing once the game is decided. Fire that
+    // destroys the bunker leaves nothing to spare.
     void hintIfTargetIs(Units kind, const Attack& attack) {
         if (isDecided() || !attack.defender || attack.defender->getTemplateId() != kind) return;
+        if (attack.defender->getHealth() <= 0) return;
         hintNotToAttack(kind, attack);
     }
 
     // Victory and defeat
+
+    // The last attacker fallen once no more come. The bunkers stand as they are now: what comes after the
+    // decision changes nothing.
+    bool decideTheVictory() {
+        if (!decideVictory()) return false;
+        if (progressOf(missionIds::keepBunkers) >= bunkersToOccupy) {
+            utils.missionCheckerAccomplish(missionIds::keepBunkers);
+        }
+        return true;
+    }
 
     void playVictory() override {
         utils.startCutscene();

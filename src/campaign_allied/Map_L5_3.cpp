@@ -189,7 +189,7 @@ private:
     void startEnteringBaseCutscene() {
         host.removeTrigger(BY_NAME(startEnteringBaseCutscene));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareEnteringBaseCutscene));
-        if (openMission(missionIds::destroyDefenders)) utils.holdPopupInTheHumansTurn();
+        if (openMission(missionIds::destroyDefenders)) utils.holdPopupApart();
     }
 
     void prepareEnteringBaseCutscene() { play(BY_NAME(showEnteringBaseCutscene)); }
@@ -206,9 +206,10 @@ private:
 
     void onBunkerCleared() {}
 
-    // The last one closes the objective; later losses are no longer told of.
+    // The last one closes the objective; later losses are no longer told of, nor any once the game is
+    // decided.
     void onDefenderLost() {
-        if (isClosed(missionIds::destroyDefenders)) return;
+        if (isClosed(missionIds::destroyDefenders) || isDecided()) return;
         utils.decrementMissionProgress(missionIds::destroyDefenders);
         if (progressOf(missionIds::destroyDefenders) > 0) {
             host.runForPlayer(PLAYER_ID, BY_NAME(prepareDefenderMissionProgress));
@@ -216,7 +217,7 @@ private:
         }
         host.removeTrigger(BY_NAME(onEnemyDestroyed));
         accomplishMission(missionIds::destroyDefenders);
-        utils.holdPopupInTheHumansTurn();
+        utils.holdPopupApart();
     }
 
     // The count is shown in steps, and near the end one by one.
@@ -227,8 +228,9 @@ private:
         }
     }
 
+    // Once the game is decided, nothing is left to do.
     void showDefenderMissionProgress() {
-        if (!isClosed(missionIds::destroyDefenders)) {
+        if (!isClosed(missionIds::destroyDefenders) && !isDecided()) {
             utils.showMissionProgress(progressOf(missionIds::destroyDefenders),
                                       Text::T_CAMP_L5_3_SECONDARY2_COUNTER);
         }
@@ -262,7 +264,7 @@ private:
         } else {
             failMission(missionIds::capAirfield);
         }
-        utils.holdPopupInTheHumansTurn();
+        utils.holdPopupApart();
     }
 
     void onBaseCaptured() { setMainMission(BY_NAME(onBaseCaptured), missionIds::capBase); }
@@ -279,7 +281,7 @@ private:
         if (winsTheGame && !decideVictory()) return;
         accomplishMission(objective);
         if (winsTheGame) host.runForPlayer(PLAYER_ID, BY_NAME(prepareVictoryCutscene));
-        utils.holdPopupInTheHumansTurn();
+        utils.holdPopupApart();
     }
 
     void prepareVictoryCutscene() { queueVictory(); }

@@ -503,7 +503,9 @@ private:
         return {9, 13};
     }
 
+    // With the fourth howitzer down, the briefing has nothing left to send the player after.
     void startArtilleryCutscene() {
+        if (isClosed(missionIds::destroyArtillery)) return;
         const Tile tile = howitzerTile();
         utils.startCutscene();
         panTo(tile, 3);

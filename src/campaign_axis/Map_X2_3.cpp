@@ -428,7 +428,9 @@ private:
 
     void prepareAirfieldCutscene() { play(BY_NAME(playAirfieldCutscene)); }
 
+    // The airfield may have fallen already: then there is nothing to send the player after.
     void playAirfieldCutscene() {
+        if (isClosed(missionIds::destroyAirfield)) return;
         utils.startCutscene();
         panTo(airfieldTile, 3);
         host.wait(1);
@@ -515,29 +517,31 @@ private:
     // A saved game may hold this registration; the ledger hears the outpost's loss.
     void onEnemyHQdestroyed() {}
 
+    // Its fall decides the victory, in whichever turn it falls: a loss after that loses nothing. The line
+    // that tells of it comes in the player's turn, the objective closes after it, and the victory follows.
     void outpostHasFallen() {
         host.removeTrigger(BY_NAME(onEnemyHQdestroyed));
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareOutpostDestroyedCutscene));
+        checkForVictory();
     }
 
     void prepareOutpostDestroyedCutscene() { play(BY_NAME(playOutpostDestroyedCutscene)); }
 
-    // The line tells of the outpost's fall, and the objective closes after it; the victory that it may
-    // decide comes after both. Only a defeat drops it: no victory comes before the outpost has fallen.
+    // Only a defeat set off before the fall drops it; once the fall has decided the victory, none can.
     void playOutpostDestroyedCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_X_2_3_PRIMARY3_FLAVOR4, 5);
         utils.endCutscene();
         accomplishMissionWithPause(missionIds::destroyOutpost);
-        // The victory follows this at once.
-        if (decideTheVictory()) queueVictory();
     }
 
     // The bunkers. Their crews count from the start, and all five must be inside at once.
 
     void prepareBunkerMissionCutscene() { play(BY_NAME(startBunkerMission)); }
 
+    // Five crews inside, or a bunker lost, have settled it before the briefing: nothing is left to tell.
     void startBunkerMission() {
+        if (!isNotStarted(missionIds::occupyBunkers)) return;
         utils.startCutscene();
         say(Text::T_CAMP_X2_3_SECONDARY1_FLAVOR1, 5);
         host.displaySubtitle(Text::T_CAMP_X2_3_SECONDARY1_FLAVOR2);
@@ -653,8 +657,9 @@ private:
     // The bridge is to be held, not shot at. The hint waits for what is on screen.
     void stopAttackingHint(const Attack& attack) { hintLaterNotToAttack(Units::N_BRIDGE_L, attack); }
 
-    // The river watch. The first ground unit to come near opens the objective, and the first across fails it.
-    // Either may be dead by the player's turn; the cutscene then has nothing to point at.
+    // The river watch. The first ground unit to come near opens the objective, and the first across fails it,
+    // at once; what tells of it comes in the player's turn. Either unit may be dead by then; the cutscene
+    // then has nothing to point at.
 
     static bool isGroundUnit(Units kind) {
         return isBetween(kind, Units::L_INFANTRY_MG, Units::L_ARTILLERY_HOWITZER);
@@ -665,11 +670,14 @@ private:
         host.removeTrigger(BY_NAME(onUnitsApproachRiverBank));
         riverbankUnit = id;
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverbankCutscene));
+        if (isNotStarted(missionIds::denyCrossings)) settleInPlay({missionIds::denyCrossings}, IN_PROGRESS);
     }
 
     void prepareRiverbankCutscene() { play(BY_NAME(startRiverbankCutscene)); }
 
+    // Once an enemy is across, keeping them off the bank is no longer to be done.
     void startRiverbankCutscene() {
+        if (!isInProgress(missionIds::denyCrossings)) return;
         utils.startCutscene();
         const auto enemy = host.getUnitById(riverbankUnit);
         host.wait(1);
@@ -685,18 +693,17 @@ private:
         host.wait(2);
         if (enemy) restoreFog(enemy->getTile(), 1);
         utils.endCutscene();
-        openMissionWithPause(missionIds::denyCrossings);
     }
 
     // A unit that comes into being on the bank, or near it, has crossed or come near as surely as one that
     // walked there.
     void onEnemyUnitCreated(Unit unit) {
         const Tile tile = unit.getTile();
-        if (contains(riverBankTiles, tile) && !hasBeenCrossed()) {
-            onRiverBankEntered(tile, AI_ID, unit.getTemplateId(), unit.getId());
-        }
         if (approachArea.contains(tile) && riverbankUnit.get() == noUnit) {
             onUnitsApproachRiverBank(tile, AI_ID, unit.getTemplateId(), unit.getId());
+        }
+        if (contains(riverBankTiles, tile) && !hasBeenCrossed()) {
+            onRiverBankEntered(tile, AI_ID, unit.getTemplateId(), unit.getId());
         }
     }
 
@@ -705,6 +712,7 @@ private:
         host.removeTrigger(BY_NAME(onRiverBankEntered));
         unitEnteredRiverbank = id;
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRiverCrossedCutscene));
+        if (!isClosed(missionIds::denyCrossings)) failInPlay({missionIds::denyCrossings});
     }
 
     void prepareRiverCrossedCutscene() { play(BY_NAME(startRiverCrossedCutscene)); }
@@ -722,36 +730,32 @@ private:
         host.wait(2);
         if (enemy) restoreFog(enemy->getTile(), 1);
         utils.endCutscene();
-        failMissionWithPause(missionIds::denyCrossings);
     }
 
     // Victory
 
     // Decided the moment the airfield and the outpost are down, with the bridge held: a loss after that
-    // loses nothing. A crossing not yet shown keeps the river's objective from being accomplished.
-    bool decideTheVictory() {
-        if (isDecided() || !areAccomplished({missionIds::destroyAirfield, missionIds::destroyOutpost}) ||
-            !decideVictory()) {
-            return false;
-        }
-        utils.missionCheckerAccomplish(missionIds::holdBridge);
-        if (!hasBeenCrossed()) utils.missionCheckerAccomplish(missionIds::denyCrossings);
-        return true;
-    }
-
+    // loses nothing, and no objective changes but as the victory closes it.
     void checkForVictory() {
-        if (decideTheVictory()) host.runForPlayer(PLAYER_ID, BY_NAME(queueVictoryCutscene));
+        const bool areBothDown = airfieldLost.lostSoFar() > 0 && outpostLost.lostSoFar() > 0;
+        if (isDecided() || !areBothDown || !decideVictory()) return;
+        host.runForPlayer(PLAYER_ID, BY_NAME(queueVictoryCutscene));
     }
 
     // In the human's turn, after what tells of the objective that has decided it.
-    void queueVictoryCutscene() { queueVictory(); }
+    void queueVictoryCutscene() {
+        utils.enqueue({BY_NAME(closeWithTheVictory)});
+        queueVictory();
+    }
+
+    // What the victory closes, as it stood when it was decided. The river's objective is accomplished only
+    // while it is under way: a crossing has failed it already.
+    void closeWithTheVictory() {
+        utils.missionCheckerAccomplish(missionIds::holdBridge);
+        utils.missionCheckerAccomplish(missionIds::denyCrossings);
+    }
 
     bool hasBeenCrossed() const { return unitEnteredRiverbank.get() != noUnit; }
-
-    // What the crossing's cutscene would have settled, had the victory not dropped it.
-    void closeObjectives() override {
-        if (hasBeenCrossed() && !isClosed(missionIds::denyCrossings)) failMission(missionIds::denyCrossings);
-    }
 
     void playVictory() override {
         utils.startCutscene();

@@ -101,6 +101,16 @@ bool isRowing(Unit unit) {
 
 bool isSpyOrBoat(Unit unit) { return contains(fugitives, unit.getTemplateId()) && !isRowing(unit); }
 
+// Buildings, emplacements, bridges and mines stay where they stand: none of them is a unit that can make its
+// way to the exit, nor one that the exit waits for.
+bool canWalk(Unit unit) {
+    const Units kind = unit.getTemplateId();
+    return !isBetween(kind, Units::N_EMPLACEMENT_METAL, Units::N_BRIDGE_M) &&
+           !isOneOf(kind, {Units::L_BUILDING_HQ, Units::L_BUILDING_AIRFIELD, Units::X_BUILDING_HQ,
+                           Units::X_BUILDING_AIRFIELD, Units::X_BUILDING_HQ_NOTCAPTURABLE,
+                           Units::N_BRIDGE_RAIL, Units::N_EMPLACEMENT_MG_NEST_NOTCAMOUFLAGED});
+}
+
 class Map_X3_1 final : public CampaignMission {
 public:
     explicit Map_X3_1(ScriptManager& game) : CampaignMission(game, {.objectives = missions}) {}
@@ -120,12 +130,15 @@ private:
                              [this](Unit) { countExitGuard(); }};
     /// Spies caught, and every Allied boat sunk or taken: a spy who has taken to the water is his boat.
     LossCount spiesCaught{ledger, "spiesCaught", AI_ID, isSpyOrBoat, [this](Unit) { countSpy(); }};
-    /// What the player takes, or takes back, adds to his force until he loses it again.
+    /// What the player takes, or takes back, adds to his force until he loses it again; a building he takes
+    /// does not, though losing it may leave him with nothing.
     HoldCount unitsTaken{ledger,
                          "unitsTaken",
                          PLAYER_ID,
                          [](Unit) { return true; },
-                         [this](Unit) { ++playerUnits; },
+                         [this](Unit unit) {
+                             if (canWalk(unit)) ++playerUnits;
+                         },
                          [this](Unit unit) { loseUnit(unit); }};
     /// His own, and those he bought, lost by any road; what he has taken is counted above.
     LossCount unitsLost{ledger, "unitsLost", PLAYER_ID,
@@ -358,7 +371,9 @@ private:
         show(BY_NAME(playMineCutscene));
     }
 
+    // Three mines disarmed already leave nothing to ask of the player.
     void playMineCutscene() {
+        if (isClosed(missionIds::disarmMines)) return;
         utils.startCutscene();
         say(Text::T_CAMP_X3_1_SECONDARY1_FLAVOR1, 6);
         utils.endCutscene();
@@ -386,7 +401,9 @@ private:
         show(BY_NAME(playClearPathCutscene));
     }
 
+    // The squad may be down already: then the path is clear, and nothing is left to tell of it.
     void playClearPathCutscene() {
+        if (isClosed(missionIds::clearPath)) return;
         utils.startCutscene();
         sayWhilePanning(Text::T_CAMP_X3_1_PRIMARY2_FLAVOR1, {3, 3}, 4);
         liftFog({3, 3}, 2);
@@ -435,7 +452,9 @@ private:
 
     void prepareOpenExit() { show(BY_NAME(showTheOpenExit)); }
 
+    // The zone may have filled meanwhile: then the way out is taken, and there is no more to tell.
     void showTheOpenExit() {
+        if (zoneHoldsEnough()) return;
         utils.startCutscene();
         startPanTo(exitZone, 2);
         say(Text::T_CAMP_X3_1_PRIMARY2_FLAVOR4, 4);
@@ -464,14 +483,16 @@ private:
 
     // The player's force: eight at the start, and what he buys, takes or loses on the way.
 
-    void onUnitBought() { ++playerUnits; }
+    void onUnitBought(Unit unit) {
+        if (canWalk(unit)) ++playerUnits;
+    }
 
     // The ledger counts his losses; the registration stays, as saved games hold it.
     void onPlayerUnitDestroyed() {}
 
     // The exit does not wait for a unit that is lost, nor count it as arrived.
     void loseUnit(Unit unit) {
-        --playerUnits;
+        if (canWalk(unit)) --playerUnits;
         const bool wasInGoal = leftCheck(unit.getId());
         checkForEnd();
         if (wasInGoal || lastFewAreInGoal()) checkForVictory();

@@ -371,7 +371,9 @@ private:
         show(BY_NAME(startAlliedAttackCutscene));
     }
 
+    // The attackers may all be down already: then there is no attack left to warn of.
     void startAlliedAttackCutscene() {
+        if (isClosed(missionIds::defOutpost)) return;
         utils.startCutscene();
         sayWhilePanning(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR1, repairTile, 5);
 
@@ -506,7 +508,9 @@ private:
         show(BY_NAME(playRadioCornerCutscene));
     }
 
+    // Three trucks done already leave nothing to send the player after.
     void playRadioCornerCutscene() {
+        if (isClosed(missionIds::destroyRadio)) return;
         utils.startCutscene();
         say(Text::T_CAMP_X3_2_PRIMARY2_FLAVOR1, 4);
         say(Text::T_CAMP_X3_2_PRIMARY2_FLAVOR2, 5);
@@ -592,9 +596,11 @@ private:
 
     void prepareRadiosSilenced() { show(BY_NAME(showTheRadiosSilenced)); }
 
+    // What is still to do is read as it is shown: the trucks may be done by then, and the victory waits.
     void showTheOutpostHeld() {
         utils.startCutscene();
         say(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR6, 4);
+        if (isClosed(missionIds::destroyRadio)) return utils.endCutscene();
         say(Text::T_CAMP_X3_2_PRIMARY3_FLAVOR7, 4);
         if (!isNotStarted(missionIds::destroyRadio)) {
             utils.endCutscene();
@@ -613,7 +619,7 @@ private:
         utils.startCutscene();
         say(Text::T_SUBTITLE_PRAISE_2, 3);
         say(Text::T_CAMP_X3_2_PRIMARY2_FLAVOR3, 4);
-        say(Text::T_CAMP_X3_2_PRIMARY2_FLAVOR4, 5);
+        if (!isClosed(missionIds::defOutpost)) say(Text::T_CAMP_X3_2_PRIMARY2_FLAVOR4, 5);
         utils.endCutscene();
     }
 

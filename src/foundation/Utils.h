@@ -115,7 +115,7 @@ public:
     bool hasSomethingBeforeTheVictory() const;
 
     /// Whether a cutscene is on screen.
-    bool isInACutscene() const { return cutscenesUnderWay > 0; }
+    bool isInACutscene() const { return cutscenesOnScreen > 0; }
     /// Whether something is being presented: a run of the queue, a cutscene, or an objective's popup.
     bool isPresenting() const { return cutsceneActive || cutscenesUnderWay > 0 || popupsUnderWay > 0; }
     /// Does it as soon as nothing is presented any more: at once, if nothing is.
@@ -284,6 +284,8 @@ private:
     bool cutsceneActive = false;
     /// Cutscenes and hints shown outside the queue.
     int cutscenesUnderWay = 0;
+    /// Cutscenes in the game's cutscene mode, in or outside the queue; a hint is none.
+    int cutscenesOnScreen = 0;
     /// Objectives' popups that are being held for, outside the queue.
     int popupsUnderWay = 0;
     std::vector<std::function<void()>> whenFree;

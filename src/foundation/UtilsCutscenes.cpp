@@ -19,6 +19,7 @@ void Utils::hideAllMarkers() {
 
 void Utils::startCutscene() {
     ++cutscenesUnderWay;
+    ++cutscenesOnScreen;
     host.startCutscene();
     antiRush();
 }
@@ -27,8 +28,9 @@ void Utils::endCutscene() {
     antiRush();
     host.stopCutscene();
     if (cutscenesUnderWay > 0) --cutscenesUnderWay;
+    if (cutscenesOnScreen > 0) --cutscenesOnScreen;
     // What was decided during the cutscene is shown now, each popup for its time.
-    if (cutscenesUnderWay == 0) {
+    if (cutscenesOnScreen == 0) {
         for (const auto& [id, status] : std::exchange(statusesAfterTheCutscene, {})) showStatus(id, status);
     }
     presentationHasEnded();

@@ -32,8 +32,9 @@ private:
                                        BY_NAME(HQDestroyed));
         host.addOnUnitDestroyedTrigger({.templateId = Units::L_SHIP_AC}, BY_NAME(ACDestroyed));
         storeValues();
-        openMission(missionIds::destroyHQ);
-        openMission(missionIds::destroyAC);
+        // The goals only name the aim and never change: nothing is held for their popup.
+        host.setMissionStatus(missionIds::destroyHQ, IN_PROGRESS);
+        host.setMissionStatus(missionIds::destroyAC, IN_PROGRESS);
         // The landing party is the Allies' way to the headquarters, whichever seat plays them.
         spawnAllAboard(Units::L_SHIP_LCT, host.getPlayerByFactionID(FactionId::ALLIES), noSquad,
                        landingParty);

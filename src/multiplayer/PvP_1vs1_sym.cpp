@@ -31,8 +31,9 @@ private:
     void startGame() override {
         utils.createMissions(missions);
         getPlayers();
-        openMission(missionIds::destroyUnits);
-        openMission(missionIds::destroyBuildings);
+        // The goals only name the aim and never change: nothing is held for their popup.
+        host.setMissionStatus(missionIds::destroyUnits, IN_PROGRESS);
+        host.setMissionStatus(missionIds::destroyBuildings, IN_PROGRESS);
         setTriggers();
     }
 

@@ -70,20 +70,42 @@ MissionFacts Map_L1_1Facts() {
         .defeat = lostAtLeast(1, 0, Units::L_SHIP_AC),
         .objectives =
             {
-                {.id = 1, .accomplished = landed},
-                {.id = 2, .accomplished = beachTakenOut, .completes = beachTakenOut},
+                // Six ashore; the count stops with the objective. The four primaries are what the victory
+                // needs, so none of them is left under way in a won game.
+                {.id = 1, .accomplished = landed, .mostProgress = 6, .closesWithTheVictory = true},
+                {.id = 2,
+                 .accomplished = beachTakenOut,
+                 .completes = beachTakenOut,
+                 .mostProgress = 2,
+                 .closesWithTheVictory = true},
                 // Seven guns and bunkers; the count stops with the objective.
-                {.id = 3, .accomplished = bunkersTakenOut, .completes = bunkersTakenOut, .mostProgress = 7},
+                {.id = 3,
+                 .accomplished = bunkersTakenOut,
+                 .completes = bunkersTakenOut,
+                 .mostProgress = 7,
+                 .closesWithTheVictory = true},
                 // The squads come onto the board before the objective opens, so while it is under way an
                 // empty squad is one that has been beaten.
-                {.id = 4, .accomplished = counterAttackBeaten, .completes = counterAttackBeaten},
+                {.id = 4,
+                 .accomplished = counterAttackBeaten,
+                 .completes = counterAttackBeaten,
+                 .mostProgress = 6,
+                 .closesWithTheVictory = true},
                 // A disarmed mine leaves the board. No whole condition: a mine set off leaves it too, and
                 // only disarming counts.
-                {.id = 5, .accomplished = lostAtLeast(6, 1, Units::N_MINE_LAND)},
+                {.id = 5, .accomplished = lostAtLeast(6, 1, Units::N_MINE_LAND), .mostProgress = 6},
                 {.id = 6, .accomplished = cannotSay("an airstrike called leaves nothing on the board")},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // The counters, and the lines that send the player on to the guns and bunkers behind the beach.
+        .lines =
+            {
+                {.text = "T_CAMP_L1_1_PRIMARY2_COUNTER", .stillToDo = no(beachTakenOut)},
+                {.text = "T_CAMP_L1_1_PRIMARY3_COUNTER", .stillToDo = no(bunkersTakenOut)},
+                {.text = "T_CAMP_L1_1_PRIMARY2_FLAVOR2", .stillToDo = no(bunkersTakenOut)},
+                {.text = "T_CAMP_L1_1_PRIMARY4_FLAVOR3", .stillToDo = no(bunkersTakenOut)},
+            },
     };
 }
 

@@ -50,6 +50,9 @@ MissionFacts Map_L2_1Facts() {
     // A unit that walks in is seen only on the hexagon of radius 1 around (9,8): the box's two other
     // corners count only for a unit that appears there.
     const Fact onBridge = reachedByOwnUnit({{9, 8}, {8, 8}, {10, 8}, {8, 7}, {9, 7}, {8, 9}, {9, 9}});
+    const Fact defendersGone = all({squadGone(bridgeDefense), squadGone(ambush)});
+    // The two guns that the first repair step brings across the river, however each was lost.
+    const Fact riverGunsGone = lostFromSquadsAtLeast(2, 1, {riverGunOne, riverGunTwo});
 
     return {
         // The final squad comes only once the bridge is whole, and all five of it must be gone; the bridge
@@ -64,27 +67,32 @@ MissionFacts Map_L2_1Facts() {
                 // Seven defenders, or eleven once the ambush is out: either way every one that has come,
                 // however each was lost. The seventh lost before the ambush is out decides it, though its
                 // counter be still to come.
-                {.id = 2,
-                 .accomplished = all({squadGone(bridgeDefense), squadGone(ambush)}),
-                 .completes = all({squadGone(bridgeDefense), squadGone(ambush)})},
+                {.id = 2, .accomplished = defendersGone, .completes = defendersGone},
                 // It opens only once the bridge has been blown.
                 {.id = 3, .accomplished = whole(bridge), .completes = whole(bridge)},
                 {.id = 7,
                  .accomplished = squadGone(finalSquad),
-                 .completes = lostFromSquadsAtLeast(5, 1, {finalSquad})},
-                {.id = 4,
-                 .accomplished = lostAtLeast(2, 1, Units::X_ARTILLERY_EXTRARANGE),
-                 .completes = lostFromSquadsAtLeast(2, 1, {riverGunOne, riverGunTwo})},
-                // Kept to the end: it has no condition of its own to close on.
+                 .completes = lostFromSquadsAtLeast(5, 1, {finalSquad}),
+                 .mostProgress = 5},
+                {.id = 4, .accomplished = riverGunsGone, .completes = riverGunsGone, .mostProgress = 2},
+                // Kept to the end, which closes it: it has no condition of its own to close on.
                 {.id = 5,
                  .accomplished = all({ownedBy(0, heavyTankOne), ownedBy(0, heavyTankTwo)}),
                  .failed = any({lostBy(0, heavyTankOne), lostBy(0, heavyTankTwo)}),
-                 .keeps = true},
+                 .keeps = true,
+                 .closesWithTheVictory = true},
                 // No whole condition: the radar's use is an act.
                 {.id = 6, .accomplished = cannotSay("a radar use leaves nothing on the board")},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        .lines =
+            {
+                // After the blast: the defenders are still to be cleared before the repair can begin. The
+                // line that sends the player on to the bridge once they are cleared has no fact: the bridge
+                // may be blown by another hand, and that it was reached the board cannot say.
+                {.text = "T_CAMP_L2_1_PRIMARY3_FLAVOR2", .stillToDo = no(defendersGone)},
+            },
     };
 }
 

@@ -1,5 +1,7 @@
 #include "facts/Facts.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -16,17 +18,37 @@ Fact heldBy(PlayerId player, int bridge) {
             {{.what = Aim::capture, .unit = bridge}}};
 }
 
+/// At least that many artillery pieces (mortars, long-range howitzers, anti-aircraft guns) that came in the
+/// computer's gun squads have been taken out, whichever way: anything else in those squads is no gun.
+Fact gunsTakenOut(int count, std::vector<int> squads) {
+    return {fmt::format("{} or more artillery pieces of squads {} have been taken out", count,
+                        fmt::join(squads, ", ")),
+            [=](const headless::Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), [&](const headless::Piece& unit) {
+                           const bool isGun = unit.kind == Units::X_ARTILLERY_MORTAR ||
+                                              unit.kind == Units::X_ARTILLERY_EXTRARANGE ||
+                                              unit.kind == Units::X_ARTILLERY_AA;
+                           return isGun && unit.firstOwner == 1 &&
+                                  std::ranges::count(squads, unit.firstSquad.value) > 0 &&
+                                  isTakenOut(game, unit.id.value);
+                       }) >= count;
+            },
+            {{.what = Aim::destroy, .squad = squads[0]},
+             {.what = Aim::destroy, .squad = squads[1]},
+             {.what = Aim::destroy, .squad = squads[2]},
+             {.what = Aim::destroy, .squad = squads[3]}}};
+}
+
 }  // namespace
 
 MissionFacts Map_L2_3Facts() {
     constexpr int outpost = 2;
     constexpr int hq = 12;
     constexpr int bridge = 16;
-    constexpr int artillery[] = {6, 5, 4, 3};
+    constexpr int gunsToDestroy = 4;
 
-    // The four guns count destroyed or taken over, and each squad holds one of them.
-    const Fact artilleryDestroyed =
-        all({takenOut(artillery[0]), takenOut(artillery[1]), takenOut(artillery[2]), takenOut(artillery[3])});
+    // The four guns of squads 10 to 13 count destroyed or taken over.
+    const Fact artilleryDestroyed = gunsTakenOut(gunsToDestroy, {10, 11, 12, 13});
     const auto scoutRow = [](int y) {
         return standsOnAnyOf({{3, y}, {4, y}, {5, y}, {6, y}, {7, y}, {8, y}, {9, y}}, 0);
     };
@@ -39,10 +61,14 @@ MissionFacts Map_L2_3Facts() {
     facts.objectives = {
         // The bridge held, however it came to the player: taken, as a wreck too, or repaired whole.
         {.id = 1, .accomplished = heldBy(0, bridge), .completes = heldBy(0, bridge)},
-        // Kept to the end: it has no condition of its own to close on.
-        {.id = 2, .accomplished = heldBy(0, bridge), .keeps = true},
+        // Kept to the end, which closes it as the bridge stood when the victory was decided: held, though
+        // it may be lost again before the victory is shown.
+        {.id = 2, .accomplished = heldOnceBy(0, bridge), .keeps = true, .closesWithTheVictory = true},
         {.id = 3, .accomplished = ownedBy(0, hq), .completes = heldOnceBy(0, hq)},
-        {.id = 6, .accomplished = artilleryDestroyed, .completes = artilleryDestroyed},
+        {.id = 6,
+         .accomplished = artilleryDestroyed,
+         .completes = artilleryDestroyed,
+         .mostProgress = gunsToDestroy},
         // Captured or destroyed: either way the computer no longer has it.
         {.id = 4,
          .accomplished = lostAtLeast(1, 1, Units::N_BUILDING_TANKFACTORY),
@@ -53,6 +79,13 @@ MissionFacts Map_L2_3Facts() {
         {.id = 7,
          .accomplished =
              any({scoutRow(28), scoutRow(29), scoutRow(30), scoutRow(31), scoutRow(32), scoutRow(33)})},
+    };
+    // What the player is told is left of the three primary aims.
+    facts.lines = {
+        {.text = "T_CAMP_L2_3_PRIMARY1_FLAVOR4", .stillToDo = no(heldBy(0, bridge))},
+        {.text = "T_CAMP_L2_3_PRIMARY4_FLAVOR6", .stillToDo = no(heldOnceBy(0, hq))},
+        {.text = "T_CAMP_L2_3_PRIMARY3_FLAVOR1", .stillToDo = no(artilleryDestroyed)},
+        {.text = "T_CAMP_L2_3_PRIMARY3_FLAVOR2", .stillToDo = no(artilleryDestroyed)},
     };
     return facts;
 }

@@ -1,5 +1,6 @@
 #include "facts/Facts.h"
 
+#include <algorithm>
 #include <string>
 
 namespace missions::tests {
@@ -21,6 +22,25 @@ Fact hasBeenAccomplished(int objective) {
             [=](const headless::Game& game) {
                 return game.objectives.read(MissionId{objective}).status == MissionStatus::ACCOMPLISHED;
             }};
+}
+
+/// The gun that came for the computer is beaten: wounded below the health at which it flees, whose flight
+/// follows of itself, or gone from him by any road.
+Fact gunBeaten() {
+    return {"the computer's railway gun is wounded below 500 or has left him",
+            [](const headless::Game& game) {
+                return std::ranges::any_of(game.board.everyUnit(), [&](const headless::Piece& unit) {
+                    if (unit.kind != Units::X_ARTILLERY_GUSTAF || unit.firstOwner != 1) return false;
+                    return isTakenOut(game, unit.id.value) || unit.health < 500;
+                });
+            },
+            {{.what = Aim::destroy, .owner = 1, .kind = Units::X_ARTILLERY_GUSTAF}}};
+}
+
+/// The victory has been decided, and no defeat can come any more: the game keeps that word.
+Fact victoryDecided() {
+    return {"the victory has been decided",
+            [](const headless::Game& game) { return game.valueOf("victoryIsDecided") > 0; }};
 }
 
 }  // namespace
@@ -47,14 +67,18 @@ MissionFacts Map_L3_1Facts() {
     const Fact bridgeHeld = heldBy(0, southernBridge);
 
     MissionFacts facts;
-    // Won with the bridge retaken and the gun fled. Once retaken, the bridge's objective is done whatever
-    // becomes of it, and the board cannot tell a bridge retaken and taken again by the computer from one
-    // never retaken: the objective, which closed on a bridge held, says so.
-    facts.victory = all({secondPhase, gunEscaped, baseStands, any({bridgeHeld, hasBeenAccomplished(3)})});
+    // Won with the bridge retaken and the gun beaten, whose flight then follows. Once retaken, the bridge's
+    // objective is done whatever becomes of it, and the board cannot tell a bridge retaken and taken again by
+    // the computer from one never retaken: the objective, which closed on a bridge held, says so.
+    facts.victory = all({secondPhase, gunBeaten(), baseStands, any({bridgeHeld, hasBeenAccomplished(3)})});
     facts.defeat = headquartersLost;
     facts.objectives = {
-        // Kept to the end: it has no condition of its own to close on.
-        {.id = 1, .accomplished = baseStands, .keeps = true},
+        // Kept to the end, which closes it as the base stood when the victory was decided: it has no
+        // condition of its own to close on.
+        {.id = 1,
+         .accomplished = any({baseStands, victoryDecided()}),
+         .keeps = true,
+         .closesWithTheVictory = true},
         // Retaken by capture, of the wreck too, or by a repair that makes it whole, which hands it to the
         // repairer. It opens only once the bridge has fallen, or its attackers are gone; held by then, it is
         // retaken.

@@ -45,7 +45,7 @@ MissionFacts Map_L3_2Facts() {
         any({gone(gun), hasNothingBut(0, {Units::N_MINE_LAND, Units::L_PLANE_SCOUT, Units::N_EMPLACEMENT_WIRE,
                                           Units::N_EMPLACEMENT_METAL})});
     facts.objectives = {
-        {.id = 1, .accomplished = bothBridgesDown, .completes = bothBridgesDown},
+        {.id = 1, .accomplished = bothBridgesDown, .completes = bothBridgesDown, .mostProgress = 2},
         // A gun in the player's hands before its guards are down is taken once they are.
         {.id = 2, .accomplished = gunTaken, .completes = gunTaken},
         {.id = 3, .accomplished = gunEvacuated, .completes = gunEvacuated},
@@ -55,6 +55,8 @@ MissionFacts Map_L3_2Facts() {
          // Only an alarm raised while a bridge still stands counts against it.
          .failed = all({no(bothBridgesDown), cannotSay("whether a patrol sighted one of the commandos")})},
     };
+    // With one bridge down, the player is shown the other one, which is still to be blown.
+    facts.lines = {{.text = "T_CAMP_L3_2_PRIMARY1_FLAVOR1", .stillToDo = no(bothBridgesDown)}};
     return facts;
 }
 

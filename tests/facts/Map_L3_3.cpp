@@ -23,6 +23,16 @@ Fact reached(Tile border, int objective) {
             {{.what = Aim::occupy, .kind = Units::X_ARTILLERY_GUSTAF, .tile = border}}};
 }
 
+/// That all six were down at once, with the computer holding none, is kept only by their objective, which
+/// it closed; its own fact holds the board to that.
+Fact wereAllDown(const Fact& buildingsDown, int objective) {
+    return any(
+        {buildingsDown,
+         {"objective " + std::to_string(objective) + " stands accomplished", [=](const headless::Game& game) {
+              return game.objectives.read(MissionId{objective}).status == MissionStatus::ACCOMPLISHED;
+          }}});
+}
+
 }  // namespace
 
 MissionFacts Map_L3_3Facts() {
@@ -45,20 +55,31 @@ MissionFacts Map_L3_3Facts() {
     const Fact gunAtTheBorder = standsOn(eastBorder, 0, Units::X_ARTILLERY_GUSTAF);
 
     MissionFacts facts;
-    // The gun may have rolled on from the border by the time the last building falls.
-    facts.victory = all({buildingsTaken, gunKept, reached(eastBorder, 2)});
+    // The gun may have rolled on from the border by the time the last building falls, and a building may
+    // have been taken back once all six were down.
+    facts.victory = all({buildingsTaken, wereAllDown(buildingsDown, 1), gunKept, reached(eastBorder, 2)});
     // The gun is the human's from the intro on, and lost however it leaves him: destroyed, taken, or aboard.
     facts.defeat = lostAtLeast(1, 0, Units::X_ARTILLERY_GUSTAF);
     facts.objectives = {
-        {.id = 1, .accomplished = buildingsTaken, .completes = buildingsDown},
-        {.id = 2, .accomplished = gunAtTheBorder, .completes = gunAtTheBorder},
-        // Kept to the victory, which the second of the buildings and the border brings.
-        {.id = 4, .accomplished = gunKept, .completes = all({buildingsDown, gunAtTheBorder}), .keeps = true},
+        {.id = 1, .accomplished = buildingsTaken, .completes = buildingsDown, .closesWithTheVictory = true},
+        {.id = 2, .accomplished = gunAtTheBorder, .completes = gunAtTheBorder, .closesWithTheVictory = true},
+        // Kept to the victory, which the second of the buildings and the border brings, and which closes it.
+        {.id = 4,
+         .accomplished = gunKept,
+         .completes = all({buildingsDown, gunAtTheBorder}),
+         .keeps = true,
+         .closesWithTheVictory = true},
         // Taken by either side, wreck or not, or repaired to whole by either. Of these roads the board shows
         // for good only that the human has held it.
         {.id = 3,
          .accomplished = any({lostBy(1, southernBridge), whole(southernBridge)}),
          .completes = heldOnceBy(0, southernBridge)},
+    };
+    // The buildings done, and the briefing that points out the border: the gun is still to get there.
+    const Fact borderStillAhead = no(reached(eastBorder, 2));
+    facts.lines = {
+        {"T_CAMP_L3_3_PRIMARY1_FLAVOR1", borderStillAhead},
+        {"T_CAMP_L3_3_PRIMARY1_FLAVOR2", borderStillAhead},
     };
     return facts;
 }

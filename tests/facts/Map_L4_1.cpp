@@ -96,9 +96,12 @@ MissionFacts Map_L4_1Facts() {
     // The village depot destroyed in the computer's hands.
     facts.defeat = destroyedWhileOwnedBy(1, villageDepot);
     facts.objectives = {
-        {.id = 1, .accomplished = ownedBy(0, villageDepot), .completes = depotTaken},
-        {.id = 2, .accomplished = northPerhapsBeaten, .completes = northBeaten},
-        {.id = 3, .accomplished = southPerhapsBeaten, .completes = southBeaten},
+        {.id = 1,
+         .accomplished = ownedBy(0, villageDepot),
+         .completes = depotTaken,
+         .closesWithTheVictory = true},
+        {.id = 2, .accomplished = northPerhapsBeaten, .completes = northBeaten, .closesWithTheVictory = true},
+        {.id = 3, .accomplished = southPerhapsBeaten, .completes = southBeaten, .closesWithTheVictory = true},
         // Five bunkers out of the computer's hands, however each went, and each once. One that was cleared
         // and manned again counts, which the board cannot tell: only the bunker just reported is sure to be
         // out of its hands.
@@ -111,7 +114,13 @@ MissionFacts Map_L4_1Facts() {
          .accomplished = defendersPerhapsBeaten,
          .completes = all({depotTaken, defendersBeaten}),
          .failed = aCountedUnitLost,
-         .keeps = true},
+         .keeps = true,
+         .closesWithTheVictory = true},
+    };
+    // When one group is beaten, the line that tells of the other is for a group still standing.
+    facts.lines = {
+        {"T_CAMP_L_4_1_PRIMARY2_FLAVOR6", no(southBeaten)},
+        {"T_CAMP_L_4_1_PRIMARY2_FLAVOR7", no(northBeaten)},
     };
     return facts;
 }

@@ -14,8 +14,8 @@ MissionFacts Map_L4_3Facts() {
     // though the computer take it back.
     facts.victory = all({hqFallen, factoryFallen});
     facts.objectives = {
-        {.id = 1, .accomplished = hqFallen, .completes = hqFallen},
-        {.id = 2, .accomplished = factoryFallen, .completes = factoryFallen},
+        {.id = 1, .accomplished = hqFallen, .completes = hqFallen, .closesWithTheVictory = true},
+        {.id = 2, .accomplished = factoryFallen, .completes = factoryFallen, .closesWithTheVictory = true},
         // A count full before the briefing opens the objective waits for the victory, and the board
         // cannot say which came first.
         {.id = 3, .accomplished = lostAtLeast(5, 1, Units::X_ARTILLERY_MORTAR)},
@@ -28,7 +28,16 @@ MissionFacts Map_L4_3Facts() {
          .accomplished = any({factoryFallen, hqFallen, lostAtLeast(1, 1, Units::X_TRUCK_SUPPLY)}),
          .completes = any({factoryFallen, all({hqFallen, squadGone(supplyTruckWave)})}),
          .failed = cannotSay("a supply truck reached the factory and was traded"),
-         .keeps = true},
+         .keeps = true,
+         // The factory's fall, which the victory needs, leaves nothing to trade.
+         .closesWithTheVictory = true},
+    };
+    // The first building's cutscene tells of the other, which is still to be taken.
+    facts.lines = {
+        {"T_CAMP_L_4_3_PRIMARY1_FLAVOR1", no(hqFallen)},
+        {"T_CAMP_L_4_3_PRIMARY1_FLAVOR2", no(hqFallen)},
+        {"T_CAMP_L_4_3_PRIMARY2_FLAVOR1", no(factoryFallen)},
+        {"T_CAMP_L_4_3_PRIMARY2_FLAVOR2", no(factoryFallen)},
     };
     return facts;
 }

@@ -25,17 +25,26 @@ Fact bringingTheEscortIn(const Fact& rest) {
     return any({all({rest, allBroughtIn}), rest});
 }
 
-// Howitzers and mortars that the computer has had and that have gone from it, whichever way, once lost
-// lost for good: five for the artillery objective. One that it took from the player counts too.
-Fact gunsLost(int count) {
+// How sure a count of the computer's losses is: the board keeps who has owned a unit, not how often it
+// changed hands, so a gun of the player's that is the computer's again may or may not have been lost in his
+// hands.
+enum class Taken { leftHim, mayHaveLeftHim };
+
+// Howitzers and mortars that have gone from the computer, whichever way, once lost lost for good: five for
+// the artillery objective. One that he took from the player counts when it is lost in his hands, but not when
+// the player takes it back: it was the player's.
+Fact gunsLost(int count, Taken taken = Taken::leftHim) {
     return {fmt::format("{} or more howitzers and mortars of the computer's have gone from it", count),
-            [count](const headless::Game& game) {
-                return std::ranges::count_if(game.board.everyUnit(), [](const headless::Piece& unit) {
+            [count, taken](const headless::Game& game) {
+                return std::ranges::count_if(game.board.everyUnit(), [taken](const headless::Piece& unit) {
                            const bool isGun = unit.kind == Units::X_ARTILLERY_HOWITZER ||
                                               unit.kind == Units::X_ARTILLERY_MORTAR;
-                           const bool hasGone = unit.isGone || unit.owner != 1 || unit.isBeingLost ||
-                                                unit.hasBelongedTo(0) || burnsWithItsCarrier(unit);
-                           return isGun && unit.hasBelongedTo(1) && hasGone;
+                           if (!isGun || !unit.hasBelongedTo(1)) return false;
+                           const bool isGone = unit.isGone || unit.isBeingLost || burnsWithItsCarrier(unit);
+                           if (unit.firstOwner != 1) {
+                               return unit.owner == 1 && (isGone || taken == Taken::mayHaveLeftHim);
+                           }
+                           return isGone || unit.owner != 1 || unit.hasBelongedTo(0);
                        }) >= count;
             }};
 }
@@ -70,8 +79,8 @@ MissionFacts Map_L5_1Facts() {
     facts.defeat = gone(airfield);
     facts.objectives = {
         // No whole condition for the escorts: a delivered unit leaves the board as a lost one does.
-        {.id = 1, .accomplished = all({engineerDelivered, engineersComplete})},
-        {.id = 2, .accomplished = all({truckDelivered, trucksComplete})},
+        {.id = 1, .accomplished = all({engineerDelivered, engineersComplete}), .closesWithTheVictory = true},
+        {.id = 2, .accomplished = all({truckDelivered, trucksComplete}), .closesWithTheVictory = true},
         // Any airfield that the human has taken, though the computer may have taken it back since.
         {.id = 3,
          .accomplished = ownedBy(0, airfield),
@@ -79,8 +88,16 @@ MissionFacts Map_L5_1Facts() {
         // Destroying the guns means having them gone from the computer: taken, or lost aboard, as well. Once
         // the escorts have won the game, nothing more is decided.
         {.id = 4,
-         .accomplished = gunsLost(5),
+         .accomplished = gunsLost(5, Taken::mayHaveLeftHim),
          .completes = all({gunsLost(5), no(all({engineersComplete, trucksComplete}))})},
+    };
+    // The counters tell the player what is still to do: units left to bring in, guns left to destroy.
+    facts.lines = {
+        {.text = "T_CAMP_L5_1_PRIMARY1_COUNTER1", .stillToDo = no(engineersComplete)},
+        {.text = "T_CAMP_L5_1_PRIMARY1_COUNTER2", .stillToDo = no(engineersComplete)},
+        {.text = "T_CAMP_L5_1_PRIMARY2_COUNTER1", .stillToDo = no(trucksComplete)},
+        {.text = "T_CAMP_L5_1_PRIMARY2_COUNTER2", .stillToDo = no(trucksComplete)},
+        {.text = "T_CAMP_L5_1_SECONDARY1_COUNTER", .stillToDo = no(gunsLost(5))},
     };
     return facts;
 }

@@ -31,8 +31,31 @@ Fact wavesCame() {
             {{.what = Aim::wait}}};
 }
 
-Fact aBunkerLostBy(PlayerId player) {
-    return lostAtLeast(1, player, {Units::N_EMPLACEMENT_BUNKER, Units::N_EMPLACEMENT_BUNKERTOWER});
+// Four or more of the player's own units sit in bunkers and bunker towers at once, whoever holds the bunker
+// now. A crew burnt out or destroyed where it sits has left; none sits in one before the start, when the game
+// does not report it.
+Fact bunkersManned() {
+    return {"four or more units of player 0 sit in bunkers", [](const headless::Game& game) {
+                return std::ranges::count_if(game.board.units(), [](const auto& entry) {
+                           const headless::Piece& crew = *entry.second;
+                           const headless::Piece* bunker = crew.carrier;
+                           return crew.owner == 0 && !crew.isBeingLost && bunker != nullptr &&
+                                  !bunker->isGone && !bunker->isBeingLost &&
+                                  (bunker->kind == Units::N_EMPLACEMENT_BUNKER ||
+                                   bunker->kind == Units::N_EMPLACEMENT_BUNKERTOWER);
+                       }) >= 4;
+            }};
+}
+
+// A bunker or bunker tower has been destroyed, whoever's it was. One burnt out or taken still stands and can
+// be manned again.
+Fact bunkerDestroyed() {
+    return {"a bunker has been destroyed", [](const headless::Game& game) {
+                return std::ranges::any_of(game.board.everyUnit(), [](const headless::Piece& unit) {
+                    return unit.isGone && (unit.kind == Units::N_EMPLACEMENT_BUNKER ||
+                                           unit.kind == Units::N_EMPLACEMENT_BUNKERTOWER);
+                });
+            }};
 }
 
 }  // namespace
@@ -40,13 +63,10 @@ Fact aBunkerLostBy(PlayerId player) {
 MissionFacts Map_L5_2Facts() {
     constexpr int bridge = 0;
     constexpr int base = 3;
-    // The player's bunkers are lost whichever way they go: destroyed, burnt out, or taken.
-    const Fact aBunkerOfHisLost = aBunkerLostBy(0);
-    // Any bunker destroyed stops the manning count for good, whoever held it.
-    const Fact aBunkerLost = any({aBunkerOfHisLost, aBunkerLostBy(1), aBunkerLostBy(nobody)});
     const Fact beaten = attackersBeaten();
     // The victory: the waves have all come, and none of their units is left to the computer.
     const Fact wavesBeaten = all({wavesCame(), beaten});
+    const Fact bunkersKept = all({bunkersManned(), no(bunkerDestroyed())});
     MissionFacts facts;
     facts.victory = wavesBeaten;
     // The base destroyed, whoever holds it: nothing could repair it again. (The bridge starts wrecked, so the
@@ -56,7 +76,11 @@ MissionFacts Map_L5_2Facts() {
         {.id = 1, .accomplished = whole(bridge), .completes = whole(bridge)},
         // Kept while no bridge is destroyed, which loses the game: the one that was never repaired is kept
         // too.
-        {.id = 2, .accomplished = beaten, .completes = wavesBeaten, .keeps = true},
+        {.id = 2,
+         .accomplished = beaten,
+         .completes = wavesBeaten,
+         .keeps = true,
+         .closesWithTheVictory = true},
         // The base is repaired by supplying it, to full health.
         {.id = 3,
          .accomplished = all({ownedBy(0, base), whole(base)}),
@@ -66,17 +90,24 @@ MissionFacts Map_L5_2Facts() {
         {.id = 4,
          .accomplished = all({beaten, heldOnceBy(0, base)}),
          .completes = all({wavesBeaten, ownedBy(0, base)}),
-         .keeps = true},
-        {.id = 5, .accomplished = beaten, .completes = wavesBeaten},
-        // No whole condition: the manning count goes by units entering and leaving, not by the board. It
-        // counts the units in the bunkers, of either side, however many the board lets into them: its maximum
-        // of 5 bounds nothing.
+         .keeps = true,
+         .closesWithTheVictory = true},
+        {.id = 5, .accomplished = beaten, .completes = wavesBeaten, .closesWithTheVictory = true},
+        // The player's own crews man the bunkers, four at least, as the waves are beaten; a bunker destroyed
+        // fails it, whoever held it. The count stops at no maximum: the board bounds it by the bunkers.
         {.id = 6,
-         .accomplished =
-             all({beaten, no(aBunkerOfHisLost), cannotSay("four units man the bunkers, of either side")}),
-         .failed = aBunkerLost,
+         .accomplished = all({beaten, bunkersKept}),
+         .completes = all({wavesBeaten, bunkersKept}),
+         .failed = bunkerDestroyed(),
          .keeps = true,
          .mostProgress = std::numeric_limits<int>::max()},
+    };
+    // The counts below the goal tell the player that more crews are wanted; the attackers' count, that some
+    // are left.
+    facts.lines = {
+        {.text = "T_CAMP_L5_2_SECONDARY1_COUNTER", .stillToDo = no(bunkersManned())},
+        {.text = "T_CAMP_L5_2_SECONDARY1_FLAVOR2", .stillToDo = no(bunkersManned())},
+        {.text = "T_CAMP_L5_2_PRIMARY5_COUNTER", .stillToDo = no(beaten)},
     };
     return facts;
 }

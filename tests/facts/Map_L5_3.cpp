@@ -48,8 +48,14 @@ MissionFacts Map_L5_3Facts() {
     const Fact beforeTheVictory = no(bothTaken);
     facts.objectives = {
         // Each building closes its objective as it is first taken; one taken back since still counts.
-        {.id = 1, .accomplished = aBaseTaken, .completes = takenOnceBy(0, Units::X_BUILDING_HQ)},
-        {.id = 2, .accomplished = aFactoryTaken, .completes = takenOnceBy(0, Units::N_BUILDING_TANKFACTORY)},
+        {.id = 1,
+         .accomplished = aBaseTaken,
+         .completes = takenOnceBy(0, Units::X_BUILDING_HQ),
+         .closesWithTheVictory = true},
+        {.id = 2,
+         .accomplished = aFactoryTaken,
+         .completes = takenOnceBy(0, Units::N_BUILDING_TANKFACTORY),
+         .closesWithTheVictory = true},
         // Taken once; or failed, destroyed while the computer held it.
         {.id = 3,
          .accomplished = any({ownedBy(0, airfield), atLeast(1, 0, Units::X_BUILDING_AIRFIELD)}),
@@ -57,6 +63,8 @@ MissionFacts Map_L5_3Facts() {
          .failed = any({gone(airfield), lostAtLeast(1, 1, Units::X_BUILDING_AIRFIELD)})},
         {.id = 4, .accomplished = defendersBeaten, .completes = all({defendersBeaten, beforeTheVictory})},
     };
+    // The defenders' counter tells how many are still to destroy.
+    facts.lines = {{.text = "T_CAMP_L5_3_SECONDARY2_COUNTER", .stillToDo = no(defendersBeaten)}};
     return facts;
 }
 

@@ -16,7 +16,7 @@ MissionFacts Map_Tutorial1Facts() {
             {
                 // Its one objective never fails. No whole condition: the last lesson is the supply of the
                 // tank by the bought truck, an act that the board does not keep.
-                {.id = 1, .accomplished = lessonDone},
+                {.id = 1, .accomplished = lessonDone, .closesWithTheVictory = true},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

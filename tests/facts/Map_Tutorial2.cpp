@@ -20,7 +20,7 @@ MissionFacts Map_Tutorial2Facts() {
             {
                 // Its one objective never fails. No whole condition: the last lessons are attacks, acts that
                 // the board does not keep.
-                {.id = 1, .accomplished = lessonDone},
+                {.id = 1, .accomplished = lessonDone, .closesWithTheVictory = true},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

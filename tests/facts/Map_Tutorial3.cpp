@@ -19,7 +19,8 @@ MissionFacts Map_Tutorial3Facts() {
                 // destroyed the medium tank and the MG infantry that landed by plane; that is the enemy's
                 // doing, no aim of the player's, so it stands here only.
                 {.id = 1,
-                 .accomplished = all({gone(mediumTank), lostAtLeast(1, 0, Units::TUT_L_INFANTRY_MG)})},
+                 .accomplished = all({gone(mediumTank), lostAtLeast(1, 0, Units::TUT_L_INFANTRY_MG)}),
+                 .closesWithTheVictory = true},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,

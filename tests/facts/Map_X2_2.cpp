@@ -110,7 +110,8 @@ MissionFacts Map_X2_2Facts() {
                  .accomplished = all({ownedBy(0, roadBridge), no(wrecked(railwayBridge))}),
                  .completes = all({heldOnceBy(0, railwayBridge), enemiesDefeated(Taken::leftHim),
                                    ownedBy(0, roadBridge), no(wrecked(railwayBridge))}),
-                 .keeps = true},
+                 .keeps = true,
+                 .closesWithTheVictory = true},
                 {.id = defeatParatroopers,
                  .accomplished = enemiesDefeated(Taken::mayHaveLeftHim),
                  .completes = enemiesDefeated(Taken::leftHim),
@@ -127,6 +128,16 @@ MissionFacts Map_X2_2Facts() {
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // The briefings send the player after the supplies and the howitzers: not once they are all down.
+        .lines =
+            {
+                {"T_CAMP_X2_2_PRIMARY4_FLAVOR1", no(suppliersLost(Taken::leftHim))},
+                {"T_CAMP_X2_2_PRIMARY4_FLAVOR2", no(suppliersLost(Taken::leftHim))},
+                {"T_CAMP_X2_2_PRIMARY4_FLAVOR3", no(suppliersLost(Taken::leftHim))},
+                {"T_CAMP_X2_2_SECONDARY3_FLAVOR1", no(howitzersLost(Taken::leftHim))},
+                {"T_CAMP_X2_2_SECONDARY3_FLAVOR2", no(howitzersLost(Taken::leftHim))},
+                {"T_CAMP_X2_2_SECONDARY3_FLAVOR3", no(howitzersLost(Taken::leftHim))},
+            },
     };
 }
 

@@ -69,6 +69,9 @@ MissionFacts Map_X2_3Facts() {
     const auto airfieldDestroyed = [] { return all({heldOnceBy(1, airfield), no(ownedBy(1, airfield))}); };
     // The headquarters is lost when it is destroyed while it is the player's.
     const auto headquartersLost = [] { return destroyedWhileOwnedBy(0, headquarters); };
+    // The airfield and the outpost down decide the victory; what it closes is settled as it stood then, and
+    // may be told a little later, when a loss since has changed nothing.
+    const auto victoryEarned = [&] { return all({airfieldDestroyed(), outpostDestroyed()}); };
     return {
         .victory = all({ownedBy(0, bridge), no(headquartersLost()), airfieldDestroyed(),
                         roundAtLeast(outpostRound), outpostDestroyed()}),
@@ -79,10 +82,11 @@ MissionFacts Map_X2_3Facts() {
                 // The victory check closes it once the airfield and the outpost are down, with the bridge and
                 // the headquarters never lost.
                 {.id = holdBridge,
-                 .accomplished = ownedBy(0, bridge),
+                 .accomplished = any({ownedBy(0, bridge), victoryEarned()}),
                  .completes = all({no(lostBy(0, bridge)), no(headquartersLost()), airfieldDestroyed(),
                                    outpostDestroyed()}),
-                 .keeps = true},
+                 .keeps = true,
+                 .closesWithTheVictory = true},
                 {.id = destroyAirfield,
                  .accomplished = airfieldDestroyed(),
                  .completes = airfieldDestroyed()},
@@ -93,12 +97,26 @@ MissionFacts Map_X2_3Facts() {
                  .failed = bunkerDestroyed(),
                  .mostProgress = 5},
                 // Its whole condition is that no enemy has ever reached the bank, which the board forgets.
+                // The victory closes it while it is under way.
                 {.id = denyCrossings,
-                 .accomplished = no(enemyOnBank()),
-                 .failed = cannotSay("an enemy unit having reached the bank, which may be gone since")},
+                 .accomplished = any({no(enemyOnBank()), victoryEarned()}),
+                 .failed = cannotSay("an enemy unit having reached the bank, which may be gone since"),
+                 .closesWithTheVictory = true},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // The briefings: the airfield to destroy, the bunkers to man (no longer once five are manned, nor
+        // once
+        // one is destroyed), the bank to keep clear (no longer with an enemy on it).
+        .lines =
+            {
+                {"T_CAMP_X_2_3_PRIMARY2_FLAVOR1", no(airfieldDestroyed())},
+                {"T_CAMP_X2_3_SECONDARY1_FLAVOR1", no(any({bunkersManned(), bunkerDestroyed()}))},
+                {"T_CAMP_X2_3_SECONDARY1_FLAVOR2", no(any({bunkersManned(), bunkerDestroyed()}))},
+                {"T_CAMP_X2_3_SECONDARY2_FLAVOR1", no(enemyOnBank())},
+                {"T_CAMP_X2_3_SECONDARY2_FLAVOR2", no(enemyOnBank())},
+                {"T_CAMP_X2_3_SECONDARY2_FLAVOR3", no(enemyOnBank())},
+            },
     };
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "headless/Names.h"
+
 namespace missions::tests {
 namespace {
 
@@ -26,9 +28,17 @@ constexpr std::array<Tile, 14> exitZone{{{1, 1},
 constexpr int startingUnits = 8;
 constexpr int unitsNeeded = 5;
 
+/// A unit that can make its way to the exit: no building, emplacement, bridge or mine.
+bool canWalk(Units kind) {
+    const std::string name = headless::nameOf(kind);
+    return std::ranges::none_of(std::array{"_BUILDING_", "_EMPLACEMENT_", "_BRIDGE_", "_MINE_"},
+                                [&](const char* part) { return name.find(part) != std::string::npos; });
+}
+
 /// Five of the human's units stand in the exit zone, or all that he has left when they are fewer, however
-/// the others went. Only his starting units count, and only while they have never been the enemy's: a unit
-/// made or taken on a zone tile has not entered the zone, and the zone counts units as they enter.
+/// the others went. What he has left counts only units that can walk there: a building he holds is none. Only
+/// his starting units count, and only while they have never been the enemy's: a unit made or taken on a zone
+/// tile has not entered the zone, and the zone counts units as they enter.
 Fact exitZoneHeld() {
     return {
         "five of the human's starting units stand in the exit zone, or all that he has left",
@@ -43,7 +53,7 @@ Fact exitZoneHeld() {
                 if (std::ranges::count(exitZone, piece.tile) > 0) ++inZone;
             }
             const auto left = std::ranges::count_if(game.board.units(), [](const auto& entry) {
-                return entry.second->owner == 0 && !entry.second->isBeingLost;
+                return entry.second->owner == 0 && !entry.second->isBeingLost && canWalk(entry.second->kind);
             });
             return inZone >= unitsNeeded || (left > 0 && inZone == left);
         },
@@ -91,10 +101,11 @@ MissionFacts Map_X3_1Facts() {
         .defeat = hasNothingBut(0, {Units::N_MINE_LAND}),
         .objectives =
             {
-                // The zone is only counted once the path is clear.
+                // The zone is only counted once the path is clear; the victory closes it.
                 {.id = 1,
                  .accomplished = all({pathCleared, zoneFilled}),
-                 .completes = all({pathCleared, exitZoneHeld(), humansTurn()})},
+                 .completes = all({pathCleared, exitZoneHeld(), humansTurn()}),
+                 .closesWithTheVictory = true},
                 {.id = 2, .accomplished = pathCleared, .completes = pathCleared},
                 // A disarmed mine is taken away. No whole condition: the board does not tell a disarmed mine
                 // from one that was set off.
@@ -105,6 +116,15 @@ MissionFacts Map_X3_1Facts() {
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // The briefing of the squad at the exit, while it still blocks the way; the open exit, while the zone
+        // still waits for the player's units.
+        .lines =
+            {
+                {"T_CAMP_X3_1_PRIMARY2_FLAVOR1", no(pathCleared)},
+                {"T_CAMP_X3_1_PRIMARY2_FLAVOR2", no(pathCleared)},
+                {"T_CAMP_X3_1_PRIMARY2_FLAVOR3", no(pathCleared)},
+                {"T_CAMP_X3_1_PRIMARY2_FLAVOR4", no(exitZoneHeld())},
+            },
     };
 }
 

@@ -106,8 +106,15 @@ MissionFacts Map_X3_2Facts() {
                  .accomplished =
                      cannotSay("the enemy's engineer has made a repair step on the centre bridge, or the "
                                "counter-attack has come")},
-                {.id = 2, .accomplished = radiosDone, .completes = radiosSurelyDone},
-                {.id = 3, .accomplished = outpostHeld, .completes = outpostSurelyHeld},
+                // The victory needs both; the one that decides it closes with it.
+                {.id = 2,
+                 .accomplished = radiosDone,
+                 .completes = radiosSurelyDone,
+                 .closesWithTheVictory = true},
+                {.id = 3,
+                 .accomplished = outpostHeld,
+                 .completes = outpostSurelyHeld,
+                 .closesWithTheVictory = true},
                 // The captured factory is the human's at that moment. Only a capture takes it: it cannot be
                 // attacked.
                 {.id = 4,
@@ -122,6 +129,18 @@ MissionFacts Map_X3_2Facts() {
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // What sends the player after the radio trucks, and what tells him to hold the outpost: neither once
+        // it is done.
+        .lines =
+            {
+                {"T_CAMP_X3_2_PRIMARY2_FLAVOR1", no(radiosSurelyDone)},
+                {"T_CAMP_X3_2_PRIMARY2_FLAVOR2", no(radiosSurelyDone)},
+                {"T_CAMP_X3_2_PRIMARY3_FLAVOR7", no(radiosSurelyDone)},
+                {"T_CAMP_X3_2_PRIMARY3_FLAVOR8", no(radiosSurelyDone)},
+                {"T_CAMP_X3_2_PRIMARY2_FLAVOR4", no(outpostSurelyHeld)},
+                {"T_CAMP_X3_2_PRIMARY3_FLAVOR1", no(outpostSurelyHeld)},
+                {"T_CAMP_X3_2_PRIMARY3_FLAVOR4", no(outpostSurelyHeld)},
+            },
     };
 }
 

@@ -111,13 +111,21 @@ bool canBeSavedNow(const headless::Game& game) {
 constexpr int quartersToSaveIn = 240;
 
 /// The line, saved and resumed at every quarter second of its time at which the host allows it.
-void playSavingInside(playtest::Session& session, Played& played, const std::string& line, bool started) {
+/// Which of the instants at which the host allows a save are tried: each, or one in so many at random.
+struct Sampling {
+    int oneIn = 1;
+    headless::Dice dice;
+    bool takes() { return oneIn <= 1 || dice.roll(1, oneIn) == 1; }
+};
+
+void playSavingInside(playtest::Session& session, Played& played, const std::string& line, bool started,
+                      Sampling& sampling) {
     const auto playIt = [&](std::string text) {
         played.lines.push_back(std::move(text));
         playLine(session, played.lines.back());
     };
     const auto saveIfAllowed = [&] {
-        if (canBeSavedNow(session.game())) playIt("resume &");
+        if (canBeSavedNow(session.game()) && sampling.takes()) playIt("resume &");
     };
     const bool isTimed = line.starts_with("advance ");
     if (!started) return playIt(line);
@@ -146,7 +154,9 @@ void playSavingInside(playtest::Session& session, Played& played, const std::str
 /// The lines played as they are; overlapped, each event half a second after the one before, as soon as the
 /// player could do it; or saved and resumed at every quarter second where the host allows it. Nothing if a
 /// line fails.
-std::optional<Played> play(const Lines& lines, Twin twin) {
+std::optional<Played> play(const Lines& lines, Twin twin, int saveOneIn = 1) {
+    Sampling sampling{saveOneIn, {}};
+    sampling.dice.seed(lines.size());
     playtest::Session session;
     Played played;
     bool started = false;
@@ -155,7 +165,7 @@ std::optional<Played> play(const Lines& lines, Twin twin) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             if (twin == Twin::saved) {
-                playSavingInside(session, played, line, started);
+                playSavingInside(session, played, line, started, sampling);
                 started = started || line.starts_with("start");
                 if (!started) continue;
                 const headless::Game& game = session.game();
@@ -201,9 +211,9 @@ std::optional<Played> play(const Lines& lines, Twin twin) {
 }
 
 /// What the two games show otherwise where they both come to rest, or at the end.
-Difference compare(const Lines& lines, Twin twin) {
+Difference compare(const Lines& lines, Twin twin, int saveOneIn) {
     const auto plain = play(lines, Twin::plain);
-    const auto other = play(lines, twin);
+    const auto other = play(lines, twin, saveOneIn);
     if (!plain || !other) return {};
     for (const auto& [line, standing] : plain->standings) {
         const auto twinStanding = other->standings.find(line);
@@ -219,15 +229,15 @@ const char* whenOf(Twin twin) { return twin == Twin::overlapped ? "when events o
 
 }  // namespace
 
-std::optional<std::string> differenceWithTwin(Lines lines, Twin twin, bool prints) {
-    Difference difference = compare(lines, twin);
+std::optional<std::string> differenceWithTwin(Lines lines, Twin twin, bool prints, int saveOneIn) {
+    Difference difference = compare(lines, twin, saveOneIn);
     if (difference.what.empty()) return std::nullopt;
     // The game without the lines after `start` that the difference does not need.
     for (auto i = std::ssize(lines) - 2; i > 0 && !lines[static_cast<std::size_t>(i)].starts_with("start");
          --i) {
         Lines without = lines;
         without.erase(without.begin() + i);
-        if (Difference shorter = compare(without, twin); shorter.what == difference.what) {
+        if (Difference shorter = compare(without, twin, saveOneIn); shorter.what == difference.what) {
             lines = std::move(without);
             difference = std::move(shorter);
         }

@@ -18,7 +18,8 @@ enum class Twin { plain, overlapped, saved };
 int playTwins(const std::string& map, Twin twin);
 /// The same for one scenario; prints the difference, if there is one, as a scenario.
 bool keepsToItsTiming(const std::filesystem::path& file, Twin twin);
-/// How the twin of these lines ends otherwise, shrunk to the lines that it needs; printed if asked.
-std::optional<std::string> differenceWithTwin(Lines lines, Twin twin, bool prints);
+/// How the twin of these lines ends otherwise, shrunk to the lines that it needs; printed if asked. A saved
+/// twin tries one in so many of the instants at which the host allows a save, picked at random.
+std::optional<std::string> differenceWithTwin(Lines lines, Twin twin, bool prints, int saveOneIn = 1);
 
 }  // namespace missions::tests

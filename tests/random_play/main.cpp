@@ -33,6 +33,9 @@ void printTranscriptAndDie(int signal) {
 
 /// How far the winning player may go, and how often he tries.
 constexpr int linesToWin = 400;
+/// A random game's saved twin tries one in so many of the instants at which a save may fall, so that a
+/// hundred games a map stay within the time of a test.
+constexpr int savesOneIn = 8;
 /// One try by each road, the last by all of them at random.
 constexpr int triesToWin = 4;
 const std::string cannotBeWon = "the game can no longer be won";
@@ -100,7 +103,7 @@ public:
             Lines unsaved;
             std::ranges::copy_if(lines, std::back_inserter(unsaved),
                                  [](const std::string& line) { return !line.starts_with("resume"); });
-            if (auto difference = differenceWithTwin(unsaved, Twin::saved, printsTheTwin)) {
+            if (auto difference = differenceWithTwin(unsaved, Twin::saved, printsTheTwin, savesOneIn)) {
                 if (printsTheTwin) fmt::print(stderr, "# {}, seed {}: saved, it ends otherwise\n", map, seed);
                 rules.push_back(*difference);
                 if (!broken) return false;
