@@ -407,10 +407,15 @@ private:
 
     // Victory
 
-    void prepareVictoryCutscene() { queueVictory(); }
+    // The human's turn after the last waves completes the defence: from then on no loss can undo it, and
+    // the line and the craft sunk are rewarded as they stand.
+    void prepareVictoryCutscene() {
+        if (!decideVictory()) return;
+        rewardTheDefence();
+        queueVictory();
+    }
 
     void playVictory() override {
-        rewardTheDefence();
         utils.startCutscene();
         startPanTo(headquarters, 5);
         say(Text::T_CAMP_X1_1_VICTORY_FLAVOR1, 5);

@@ -569,16 +569,23 @@ private:
         host.removeTrigger(BY_NAME(supplyCrateDeployed));
     }
 
-    // The captures. Each is rewarded again when a building is lost and taken back, but counted once.
+    // The captures. Each is rewarded again when a building is lost and taken back, but counted once. The
+    // capture that completes both wins there and then, before its popup holds the screen; what it would still
+    // show is dropped for the victory.
 
     void countCapture(MissionId objective, UnitId building) {
+        const MissionId other =
+            objective == missionIds::captureBase ? missionIds::captureAirfield : missionIds::captureBase;
+        const bool wins = isAccomplished(other) && !isDecided() && decideVictory();
         if (!isAccomplished(objective)) accomplishInPlay({objective});
-        checkForVictory();
+        if (wins) queueVictory();
         utils.setIsAttackable(building, true);
         host.gainGold(PLAYER_ID, goldForACapture);
     }
 
+    // Sunk meanwhile, it is no longer pointed out.
     void pointOutTheCarrier(TextKey text) {
+        if (!isCarrierAfloat()) return;
         host.displaySubtitle(text);
         host.wait(5);
         host.showMarkerAt(anchorage);
@@ -588,10 +595,12 @@ private:
 
     // The airfield
 
+    // The cutscene is asked for first: in the human's turn it is queued as the airfield falls, before a
+    // victory that the other capture may decide while the popup is on screen, and plays as it would have.
     void airfieldCaptured() {
+        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldCapturedCutscene));
         countCapture(missionIds::captureAirfield, airfieldId);
         stopWatchingSouthernBridge();
-        host.runForPlayer(PLAYER_ID, BY_NAME(prepareAirfieldCapturedCutscene));
     }
 
     void prepareAirfieldCapturedCutscene() { play(BY_NAME(airfieldCapturedCutscene)); }
@@ -696,12 +705,6 @@ private:
     }
 
     // Victory
-
-    // What the capture would still show is dropped for the victory.
-    void checkForVictory() {
-        if (!areAccomplished({missionIds::captureAirfield, missionIds::captureBase})) return;
-        if (decideVictory()) queueVictory();
-    }
 
     void playVictory() override {
         utils.startCutscene();

@@ -116,7 +116,15 @@ private:
     Handover<Tile> defenderTile{*this, "defenderUnitX", "defenderUnitY"};
     Handover<Tile> attackerTile{*this, "attackerUnitX", "attackerUnitY"};
     Handover<Tile> islandReturnTile{*this, "islandReturnX", "islandReturnY"};
+    // Whether the island's capture brought the battleships' briefing with it.
+    Stored<bool> battleshipsToShow{*this, "battleshipsToShow", false};
     Ledger ledger{*this};
+    // A crew lost where it sits, by any road, has left its emplacement.
+    LossCount crewsLost{ledger, "crewsLost", PLAYER_ID, [this](Unit crew) { return isCounted(crew); },
+                        [this](Unit crew) { crewLost(crew); }};
+    // And a unit taken over where it sits mans its emplacement for the player from then on.
+    HoldCount crewsTaken{ledger, "crewsTaken", PLAYER_ID, [](Unit unit) { return isInAnEmplacement(unit); },
+                         [this](Unit crew) { crewTaken(crew); }};
     // A battleship sunk or otherwise gone from the enemy counts once.
     LossCount battleshipsLost{
         ledger, "battleshipsLost", AI_ID,
@@ -267,23 +275,54 @@ private:
     // Manning the emplacements. Only the player's units count, and they count from the start. Each crew
     // counts from its entry until it leaves, or is burnt out or lost with its emplacement.
 
-    static bool isOnTheIsland(Unit bunker) {
-        return std::ranges::count(islandBunkers, bunker.getId(), &UnitFilter::unitId) > 0;
+    static bool isOnTheIsland(UnitId id) {
+        return std::ranges::count(islandBunkers, id, &UnitFilter::unitId) > 0;
     }
+    static bool isOnTheIsland(Unit bunker) { return isOnTheIsland(bunker.getId()); }
 
     static bool isEmplacement(Unit unit) { return contains(emplacements, unit.getTemplateId()); }
 
-    // Whether a crew is counted is stored under its id.
+    static bool isInAnEmplacement(Unit unit) {
+        const auto emplacement = unit.getTransporterUnit();
+        return emplacement && isEmplacement(*emplacement);
+    }
+
+    // Whether a crew is counted, and in which emplacement it sits, is stored under its id.
     static std::string crewKey(Unit crew) { return "crew" + toText(crew.getId()); }
+    static std::string crewPlaceKey(Unit crew) { return "crewIn" + toText(crew.getId()); }
 
     bool isCounted(Unit crew) const { return host.getValue(crewKey(crew)) > 0; }
 
     void setCounted(Unit crew, bool counted) { host.storeValue(crewKey(crew), counted ? 1 : 0); }
 
     void unitEnterdTransporter(Unit transporter, Unit unit) {
-        if (unit.getPlayerId() != PLAYER_ID || !isEmplacement(transporter) || isCounted(unit)) return;
-        setCounted(unit, true);
-        adjustUnitsInBunker(transporter, +1);
+        if (unit.getPlayerId() == PLAYER_ID && isEmplacement(transporter)) countIn(unit, transporter);
+    }
+
+    void crewTaken(Unit crew) {
+        if (const auto emplacement = crew.getTransporterUnit()) countIn(crew, *emplacement);
+    }
+
+    void countIn(Unit crew, Unit emplacement) {
+        if (isCounted(crew)) return;
+        setCounted(crew, true);
+        host.storeValue(crewPlaceKey(crew), toNumber(emplacement.getId()));
+        adjustUnitsInBunker(emplacement, +1);
+    }
+
+    // A crew lost where it sits, destroyed or burnt out, leaves its emplacement standing, to be manned again,
+    // as one that walks out does. One lost with its emplacement is counted off as the emplacement's loss
+    // says, whichever of the two the game reports first.
+    void crewLost(Unit crew) {
+        setCounted(crew, false);
+        const UnitId place{static_cast<int>(host.getValue(crewPlaceKey(crew)))};
+        if (const auto emplacement = host.getUnitById(place)) {
+            adjustUnitsInBunker(*emplacement, -1);
+        } else if (isOnTheIsland(place)) {
+            utils.decrementMissionProgress(missionIds::recaptureIsland);
+        } else if (place != noUnit) {
+            countLostWithItsEmplacement(1);
+        }
     }
 
     void unitLeftTransporter(Unit transporter, Unit unit) {
@@ -350,13 +389,15 @@ private:
 
     void reopenMission(MissionId id) {
         if (!utils.mayChangeObjective(IN_PROGRESS)) return;
-        host.setMissionStatus(id, IN_PROGRESS);
-        utils.popupShown();
+        utils.showStatus(id, IN_PROGRESS);
     }
 
     void bunkerDestroyed(Unit bunker) {
-        if (isOnTheIsland(bunker)) return;
-        const int crews = crewsLostWith(bunker);
+        if (!isOnTheIsland(bunker)) countLostWithItsEmplacement(crewsLostWith(bunker));
+    }
+
+    // A destroyed emplacement takes its crews off the count, and leaves the objective as it stands.
+    void countLostWithItsEmplacement(int crews) {
         if (crews == 0) return;
         for (int crew = crews; crew > 0; --crew) utils.decrementMissionProgress(missionIds::recaptureBunkers);
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareRecaptureBunkerProgressPopup));
@@ -373,7 +414,8 @@ private:
         utils.enablePlayerInteraction();
     }
 
-    // The island is taken for good once every emplacement that still stands on it is manned.
+    // The island is taken for good once every emplacement that still stands on it is manned: by the crew that
+    // completes it, or by the loss of the last one left empty.
 
     bool isIslandManned() const {
         return progressOf(missionIds::recaptureIsland) >=
@@ -409,8 +451,8 @@ private:
             loseTheIsland();
             return;
         }
-        // A smaller target completes nothing by itself: the next crew to enter does.
         host.runForPlayer(PLAYER_ID, BY_NAME(prepareislandBunkerDestroyedCutscene));
+        if (!isAccomplished(objective) && isIslandManned()) takeTheIsland();
     }
 
     // The mission is lost with the island, and the island objective fails, also after it was taken.
@@ -430,20 +472,24 @@ private:
         utils.endCutscene();
     }
 
+    // With the island the carrier can be fought at once, and its objective and the battleships' are open;
+    // the cutscene that tells of them only shows.
     void takeTheIsland() {
-        accomplishMission(missionIds::recaptureIsland);
+        utils.setIsAttackable(ACId, true);
+        battleshipsToShow = isNotStarted(missionIds::destroyBS);
+        openMission(missionIds::destroyAC);
+        openMission(missionIds::destroyBS);
         play(BY_NAME(islandRecapturedCutscene));
+        accomplishInPlay({missionIds::recaptureIsland});
     }
 
     void islandRecapturedCutscene() {
         utils.startCutscene();
         say(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR1, 3);
-        exposeTheCarrier();
-        if (isNotStarted(missionIds::destroyBS)) showBothBattleships();
+        if (host.getUnitById(ACId)) exposeTheCarrier();
+        if (battleshipsToShow && !areBothBattleshipsLost()) showBothBattleships();
         panTo({11, 15}, 2);
         utils.endCutscene();
-
-        openMissionsWithPause({missionIds::destroyAC});
     }
 
     void exposeTheCarrier() {
@@ -452,7 +498,6 @@ private:
         host.showMarkerAt(anchorage);
         host.displaySubtitle(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR2);
         host.wait(5);
-        utils.setIsAttackable(ACId, true);
         host.hideMarkerAt(anchorage);
         restoreFog(anchorage, 2);
         utils.hideDialogue();
@@ -467,7 +512,6 @@ private:
         say(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR3, 5);
         host.displaySubtitle(Text::T_CAMP_X1_3_PRIMARY2_FLAVOR4);
         host.wait(5);
-        openMission(missionIds::destroyBS);
         host.removeAllMarkers();
         restoreFog(northernBSStation, 2);
         restoreFog(southernBSStation, 2);
@@ -565,8 +609,7 @@ private:
         host.showMarkerAt(battleshipTile);
         host.displaySubtitle(Text::T_CAMP_X1_3_SECONDARY2_FLAVOR1);
         host.wait(3);
-        host.displaySubtitle(Text::T_CAMP_X1_3_SECONDARY2_FLAVOR2);
-        host.wait(3);
+        sendAfterTheBattleships(Text::T_CAMP_X1_3_SECONDARY2_FLAVOR2);
         endBattleshipCutscene(defenderTile, 2);
     }
 
@@ -584,9 +627,17 @@ private:
         liftFog(battleshipTile, 2);
         host.wait(3);
         host.showMarkerAt(battleshipTile);
-        host.displaySubtitle(Text::T_CAMP_X1_3_SECONDARY2_FLAVOR4);
-        host.wait(3);
+        sendAfterTheBattleships(Text::T_CAMP_X1_3_SECONDARY2_FLAVOR4);
         endBattleshipCutscene(attackerTile, 1);
+    }
+
+    // Both may have gone down before the fight is shown, also once the victory has stopped the count.
+    bool areBothBattleshipsLost() const { return battleshipsLost.lostSoFar() >= battleshipsToSink; }
+
+    void sendAfterTheBattleships(TextKey text) {
+        if (areBothBattleshipsLost()) return;
+        host.displaySubtitle(text);
+        host.wait(3);
     }
 
     void endBattleshipCutscene(Tile returnTo, double panSeconds) {

@@ -226,9 +226,8 @@ private:
     Ledger ledger{*this};
     LossCount planesShotDown{ledger, "planesShotDown", AI_ID, [](Unit unit) { return isWavePlane(unit); },
                              [this](Unit) { onPlaneShotDown(); }};
-    LossCount scoutsShotDown{ledger, "scoutsShotDown", AI_ID,
-                             [](Unit unit) { return unit.getTemplateId() == Units::L_PLANE_SCOUT; },
-                             [this](Unit) { onScoutShotDown(); }};
+    // The five scouts that the enemy sends up, and no other plane of their kind.
+    LossCount scoutsShotDown{ledger, "scoutsShotDown", AI_ID, nullptr, [this](Unit) { onScoutShotDown(); }};
     // The patrols and the plane waves, each wiped out however its last unit went. The game reports a squad
     // wiped out only where its last unit is destroyed.
     SquadWatch squadWatch{ledger, "squads", AI_ID, &isWatchedSquad,
@@ -281,7 +280,9 @@ private:
 
     void spawnEnemyScoutPlanes() {
         for (const auto& [kind, tile, squad] : enemyScoutPlanes) {
-            keepAloft(host.spawnUnit(AI_ID, kind, tile, squad));
+            const Unit scout = host.spawnUnit(AI_ID, kind, tile, squad);
+            keepAloft(scout);
+            scoutsShotDown.enlist(scout.getId());
         }
     }
 
@@ -612,7 +613,8 @@ private:
         utils.startCutscene();
         panTo(scoutTile, 2);
         say(Text::T_CAMP_X2_1_SECONDARY1_FLAVOR1, 3);
-        say(Text::T_CAMP_X2_1_SECONDARY1_FLAVOR2, 4);
+        // Those shot down before any was seen may have done it already.
+        if (!isAccomplished(missionIds::DESTROY_SCOUTS)) say(Text::T_CAMP_X2_1_SECONDARY1_FLAVOR2, 4);
         utils.endCutscene();
         openMissionWithPause(missionIds::DESTROY_SCOUTS);
     }

@@ -55,7 +55,8 @@ MissionFacts Map_X1_1Facts() {
                  .accomplished = all({roundAtLeast(victoryRound), no(lineBroken())}),
                  .completes = lineHeldToTheEnd,
                  .failed = lineBroken(),
-                 .keeps = true},
+                 .keeps = true,
+                 .closesWithTheVictory = true},
                 // Set at the victory only when at least one craft was sunk.
                 {.id = destroyLCTs,
                  .accomplished = all({roundAtLeast(victoryRound), lostAtLeast(1, 1, Units::L_SHIP_LCT)}),

@@ -35,6 +35,12 @@ MissionFacts Map_X1_2Facts() {
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // Each capture's cutscene points out the carrier, to be sunk.
+        .lines =
+            {
+                {.text = "T_CAMP_X1_2_PRIMARY1_FLAVOR2", .stillToDo = no(gone(carrier))},
+                {.text = "T_CAMP_X1_2_PRIMARY2_FLAVOR1", .stillToDo = no(gone(carrier))},
+            },
     };
 }
 

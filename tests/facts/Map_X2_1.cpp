@@ -44,6 +44,8 @@ Fact hasBeenDone(int objective, const std::string& what) {
 }  // namespace
 
 MissionFacts Map_X2_1Facts() {
+    constexpr int scouts = 5;
+    const auto scoutsShotDown = [] { return lostFromSquadsAtLeast(4, 1, {scouts}); };
     constexpr int headquarters = 0;
     constexpr int tankFactory = 6;
     constexpr int airfieldSouth = 1;
@@ -92,7 +94,8 @@ MissionFacts Map_X2_1Facts() {
                 {.id = protectOwnBuildings,
                  .accomplished = buildingsStand(),
                  .keeps = true,
-                 .mostProgress = 15},
+                 .mostProgress = 15,
+                 .closesWithTheVictory = true},
                 // Each of the four patrols wiped out once is four wipe-outs, however the last unit went; a
                 // second patrol wiped out twice counts twice, which the board does not tell.
                 {.id = destroyEnemyPatrols,
@@ -100,14 +103,17 @@ MissionFacts Map_X2_1Facts() {
                  .completes = all({wipedOut(firstNorthernPatrol), wipedOut(secondNorthernPatrol),
                                    wipedOut(firstSouthernPatrol), wipedOut(secondSouthernPatrol)}),
                  .mostProgress = 4},
-                // Scouts shot down before the objective opens count as well.
+                // The five scouts of squad 5, and no other plane of their kind; those shot down before the
+                // objective opens count as well.
                 {.id = destroyScouts,
-                 .accomplished = lostAtLeast(4, 1, Units::L_PLANE_SCOUT),
-                 .completes = lostAtLeast(4, 1, Units::L_PLANE_SCOUT),
+                 .accomplished = scoutsShotDown(),
+                 .completes = scoutsShotDown(),
                  .mostProgress = 4},
             },
         .winner0 = std::nullopt,
         .winner1 = std::nullopt,
+        // The first scout seen brings the call to shoot them down, which those shot down before count toward.
+        .lines = {{.text = "T_CAMP_X2_1_SECONDARY1_FLAVOR2", .stillToDo = no(scoutsShotDown())}},
     };
 }
 
