@@ -206,6 +206,20 @@ Fact heldOnceBy(PlayerId player, int unit) {
             {{.what = Aim::capture, .unit = unit}}};
 }
 
+Fact sitInBunkersAtLeast(int count, PlayerId player) {
+    return {fmt::format("{} or more units of player {} sit in bunkers", count, player),
+            [=](const headless::Game& game) {
+                return std::ranges::count_if(game.board.units(), [&](const auto& entry) {
+                           const Piece& crew = *entry.second;
+                           const Piece* bunker = crew.carrier;
+                           return crew.owner == player && !crew.isBeingLost && bunker != nullptr &&
+                                  !bunker->isGone && !bunker->isBeingLost &&
+                                  (bunker->kind == Units::N_EMPLACEMENT_BUNKER ||
+                                   bunker->kind == Units::N_EMPLACEMENT_BUNKERTOWER);
+                       }) >= count;
+            }};
+}
+
 Fact hasNothingBut(PlayerId player, std::initializer_list<Units> kinds) {
     const std::vector<Units> kept(kinds);
     return {fmt::format("{} has nothing but {} kinds of unit", ownerName(player), kept.size()),

@@ -111,6 +111,9 @@ Fact hasNothingBut(PlayerId player, std::initializer_list<Units> kinds);
 Fact standsOn(Tile tile, PlayerId player, Units kind = anyTemplate);
 /// The same on any of the tiles.
 Fact standsOnAnyOf(std::initializer_list<Tile> tiles, PlayerId player, Units kind = anyTemplate);
+/// At least that many units of the player's sit in bunkers and bunker towers that still stand, whoever holds
+/// the bunker now. A crew burnt out or destroyed where it sits has left it.
+Fact sitInBunkersAtLeast(int count, PlayerId player);
 /// The bridge is wrecked, or gone.
 Fact wrecked(int bridge);
 /// The bridge is on the board at full health.

@@ -23,22 +23,9 @@ Fact enemyOnBank() {
             [some](const headless::Game& game) { return some.holds(game); }};
 }
 
-// Five or more of the player's units sit in bunkers and bunker towers at once, whoever holds the bunker now.
-// A crew burnt out burns with its bunker, and none sits in one before the start, when the game does not
-// report it.
-Fact bunkersManned() {
-    constexpr int toMan = 5;
-    return {"five or more units of player 0 sit in bunkers", [](const headless::Game& game) {
-                return std::ranges::count_if(game.board.units(), [](const auto& entry) {
-                           const headless::Piece& crew = *entry.second;
-                           const headless::Piece* bunker = crew.carrier;
-                           return crew.owner == 0 && !crew.isBeingLost && bunker != nullptr &&
-                                  !bunker->isGone && !bunker->isBeingLost &&
-                                  (bunker->kind == Units::N_EMPLACEMENT_BUNKER ||
-                                   bunker->kind == Units::N_EMPLACEMENT_BUNKERTOWER);
-                       }) >= toMan;
-            }};
-}
+// Five or more of the player's own units sit in bunkers at once; none sits in one before the start,
+// when the game does not report it.
+Fact bunkersManned() { return sitInBunkersAtLeast(5, 0); }
 
 // A bunker or bunker tower has been destroyed, whoever's it was. One burnt out or taken can be manned again.
 Fact bunkerDestroyed() {
