@@ -165,6 +165,8 @@ std::optional<Played> play(const Lines& lines, Twin twin, int saveOneIn = 1) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             if (twin == Twin::saved) {
+                // A file may play several games, each from its own map line to its start.
+                if (line.starts_with("map ")) started = false;
                 playSavingInside(session, played, line, started, sampling);
                 started = started || line.starts_with("start");
                 if (!started) continue;
