@@ -86,7 +86,7 @@ destroy 40
 
 TEST(Ledger, HearsEachHoldingComeAndGo) {
     // Held from the start and lost; captured whole, taken back by the enemy and taken again; lost, and its
-    // wreck captured; a wreck repaired whole, and not before.
+    // wreck captured, taken back and captured again; a wreck repaired whole, and not before.
     const Played played = play<Map>(std::string(board) + R"(destroy 30
 capture 10 20
 resume
@@ -94,11 +94,14 @@ capture 11 20
 capture 10 20
 destroy 20
 capture 10 20
+capture 11 20
+capture 10 20
 repair 10 30 600
 repair 10 30 1200
 )");
-    EXPECT_THAT(told(played), ElementsAre("given up 30", "gained 20", "given up 20", "gained 20",
-                                          "given up 20", "gained 20", "gained 30"));
+    EXPECT_THAT(told(played),
+                ElementsAre("given up 30", "gained 20", "given up 20", "gained 20", "given up 20",
+                            "gained 20", "given up 20", "gained 20", "gained 30"));
 }
 
 }  // namespace

@@ -143,17 +143,22 @@ void Ledger::hearLoss(Unit unit, PlayerId from, bool withCargo) {
 void Ledger::ledgerHearsDestruction(Unit unit) { hearLoss(unit, unit.getPlayerId(), true); }
 
 void Ledger::ledgerHearsCapture(Unit capturer, Unit unit) {
-    // The unit is the capturer's by now. A wreck was lost already, and nobody loses it again.
+    // The unit is the capturer's by now.
     const PlayerId side = capturer.getPlayerId();
     const PlayerId loser = otherSide(side);
     const UnitId id = unit.getId();
-    if (takenBy(loser).contains(id)) {
-        // Taken back: the side that loses it had only taken it, and its losses are of its own units.
+    const bool isTakenBack = takenBy(loser).contains(id);
+    if (isTakenBack) {
         takenBy(loser).remove(id);
+    } else {
+        takenBy(side).add(id);
+    }
+    // A wreck was lost already, and a unit taken back was never the loser's own: neither is a loss of his.
+    // What he holds hears every change of hands all the same.
+    if (isTakenBack || unit.getHealth() <= 0) {
         for (HoldCount* count : holdings) count->hearLoss(unit, loser);
     } else {
-        if (unit.getHealth() > 0) hearLoss(unit, loser, false);
-        takenBy(side).add(id);
+        hearLoss(unit, loser, false);
     }
     for (HoldCount* count : holdings) count->hearGain(unit);
 }
