@@ -100,7 +100,8 @@ void Utils::cutsceneQueue() {
 }
 
 bool Utils::isWaitingForACutscene() {
-    if ((cutscenesUnderWay == 0 && popupsUnderWay == 0) || cutsceneActive) return false;
+    // Nothing on screen to wait for: it plays on now. (Waiting when nothing is presented would wait forever.)
+    if (cutsceneActive || !isPresenting()) return false;
     // The queue plays on when the map's own cutscene, or the popup, has ended.
     if (!std::exchange(isQueueWaiting, true)) {
         whenNothingIsPresented([this] {

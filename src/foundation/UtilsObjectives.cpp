@@ -36,7 +36,7 @@ void Utils::holdPopupNow() {
 void Utils::holdForPopup() {
     ++popupsUnderWay;
     host.wait(popupSeconds);
-    --popupsUnderWay;
+    if (popupsUnderWay > 0) --popupsUnderWay;
 }
 
 void Utils::createMissions(std::span<const MissionRow> rows) {

@@ -62,7 +62,8 @@ void Utils::stopAttackingBuilding(Unit attacked) {
     // Shown outside the queue, so that the queue waits for it as for a map's own cutscene.
     ++cutscenesUnderWay;
     pointOutBuildingToTake(attacked);
-    --cutscenesUnderWay;
+    // A map may have ended more cutscenes than it began meanwhile.
+    if (cutscenesUnderWay > 0) --cutscenesUnderWay;
     presentationHasEnded();
 }
 
