@@ -44,6 +44,24 @@ TEST(CutsceneQueue, ABurstOfOneRequestPlaysOnceAndTheQueueCanBeEmptiedMeanwhile)
                 ElementsAre("first"));
 }
 
+TEST(CutsceneQueue, PlaysOnThoughACutsceneEndedThatNeverBegan) {
+    // `cursor 1 0` points out building 1, `cursor 2 0` ends a cutscene that never began, `cursor 3 0` queues.
+    struct Map : TestMap {
+        using TestMap::TestMap;
+        void startGame() override { host.addOnControllerSelectedTileTrigger(anyTile, BY_NAME(act)); }
+        void act(Tile which) {
+            if (which.x == 1) utils.stopAttackingBuilding(*host.getUnitById(UnitId{1}));
+            if (which.x == 2) utils.endCutscene();
+            if (which.x == 3) play(BY_NAME(shown));
+        }
+        void shown() { print("shown"); }
+    };
+    EXPECT_THAT(
+        play<Map>("place 1 X_BUILDING_HQ 1 4 4\nstart\ncursor 1 0 &\nadvance 0.5\ncursor 2 0\ncursor 3 0")
+            .console(),
+        ElementsAre("shown"));
+}
+
 TEST(CutsceneQueue, KeepsOnlyThatRepeatOfACounterWhichClosesItsObjective) {
     struct Map : TestMap {
         using TestMap::TestMap;
